@@ -1,0 +1,9 @@
+#include "diag/debug_message.h"
+
+#include "settings/text.h"
+
+namespace qarix {
+
+void DebugMessage(TextView message) { platform::DebugOutput(Bounded(message)); }
+
+}  // namespace qarix
