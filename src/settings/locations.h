@@ -20,6 +20,8 @@ Text GetProductFolder();
 Text GetConfigFilePath(const Text& printer, const Text& fileName);
 // Full path of a file directly in the per-user product folder (created when missing).
 Text GetToolIniPath(const Text& fileName);
+// The same path, creating nothing (for reads); empty when no application-data folder is known.
+Text FindToolIniPath(const Text& fileName);
 
 // A printer name never leads outside the product folder: one with a ".." component, or
 // one that is empty, is refused. "\\server\printer" becomes nested folders.

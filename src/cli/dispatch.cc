@@ -1,0 +1,29 @@
+#include "cli/dispatch.h"
+
+#include "cli/keyword_table.h"
+#include "settings/printer_settings.h"
+#include "settings/text.h"
+
+namespace qarix {
+
+DispatchOutcome DispatchKeyword(Run& run, const Text& keyword, const Text& value) {
+  int index = 0;
+  const KeywordRow* row = FindKeyword(keyword, &index);
+  if (!row) {
+    if (!run.quiet)
+      PrintLine(Format(u"Unknown key-value pair: key=%s, value=%s", {keyword, value}));
+    return DispatchOutcome::Unknown;
+  }
+  const bool handled = row->handler(run, index, value);
+  // Every known keyword saves the record, whatever its handler returned, as the product
+  // always has: the save also writes back what the load normalised.
+  const bool saved = SavePrinterSettings(run.printer, *run.settings);
+  const bool stored = handled && saved;
+  if (!run.quiet) {
+    PrintLine(Format(stored ? u"Succeed: key=%s, value=%s" : u"Failed: key=%s, value=%s",
+                     {keyword, value}));
+  }
+  return stored ? DispatchOutcome::Stored : DispatchOutcome::Failed;
+}
+
+}  // namespace qarix

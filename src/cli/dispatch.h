@@ -1,0 +1,18 @@
+// Running one keyword=value pair: its handler, the save of the record, the outcome line.
+#pragma once
+
+#include "cli/run.h"
+
+namespace qarix {
+
+enum class DispatchOutcome {
+  Stored,   // handler and save both succeeded
+  Failed,   // the handler or the save failed
+  Unknown,  // no keyword of the table matched; nothing was run or saved
+};
+
+// Needs run.settings loaded. Prints exactly one outcome line (unless run.quiet), after
+// everything was stored.
+DispatchOutcome DispatchKeyword(Run& run, const Text& keyword, const Text& value);
+
+}  // namespace qarix

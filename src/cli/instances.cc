@@ -1,0 +1,40 @@
+#include "cli/instances.h"
+
+#include "settings/text.h"
+#include "spooler/printer_identity.h"
+
+namespace qarix {
+
+void ListInstances() {
+  const auto printers = platform::EnumeratePrinters();
+  if (!printers) {
+    PrintLine(u"");
+    PrintLine(u"Unable to enumerate printers");
+    return;
+  }
+  // The heading shows that the spooler answered, even when none of its printers is ours.
+  if (!printers->empty()) {
+    PrintLine(u"");
+    PrintLine(u"Installed instances:");
+  }
+  for (const Text& name : *printers) {
+    if (IsProductPrinter(name)) PrintLine(name);
+  }
+}
+
+int SetDefaultPrinter(const Run& run) {
+  const auto installed = FindInstalledPrinter(run.printer);
+  if (!installed) {
+    if (!run.quiet) PrintLine(u"Printer name invalid");
+    return 1;
+  }
+  // The spooler's own spelling: the default printer is stored by name.
+  if (!platform::SetDefaultPrinter(*installed)) {
+    if (!run.quiet) PrintLine(u"Error, unable to set the default printer");
+    return 2;
+  }
+  if (!run.quiet) PrintLine(Format(u"Set to default printer: %s", {run.printer}));
+  return 0;
+}
+
+}  // namespace qarix

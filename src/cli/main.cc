@@ -1,0 +1,96 @@
+// qarixcfg: reads and changes the settings of one instance of the virtual image printer.
+// One run does one thing, chosen by the switches and the keyword=value pair on the line.
+
+#include <memory>
+
+#include "cli/command_line.h"
+#include "cli/dispatch.h"
+#include "cli/instances.h"
+#include "cli/recent_printer.h"
+#include "cli/report.h"
+#include "cli/run.h"
+#include "cli/usage.h"
+#include "settings/locations.h"
+#include "settings/printer_settings.h"
+#include "settings/text.h"
+#include "spooler/printer_identity.h"
+
+namespace qarix {
+namespace {
+
+// A printer this run may work on: one of the product's, whose name keeps its files inside
+// the product folder.
+bool IsUsablePrinter(const Text& printer) {
+  return IsSafePrinterFolderName(printer) && IsProductPrinter(printer);
+}
+
+// A printer named on the line is remembered for the runs that name none (or a wrong one).
+bool SettlePrinter(Run& run) {
+  if (IsUsablePrinter(run.printer)) {
+    WriteRecentPrinter(run.printer);
+    return true;
+  }
+  run.printer = ReadRecentPrinter();
+  if (!IsUsablePrinter(run.printer)) {
+    if (!run.quiet) PrintLine(u"Printer name invalid");
+    return false;
+  }
+  if (!run.quiet) PrintLine(Format(u"printer name=%s", {run.printer}));
+  return true;
+}
+
+int RunCommandLine(const std::vector<Text>& args) {
+  if (args.empty()) {
+    PrintUsage();
+    return 1;
+  }
+  Text line = JoinArguments(args);
+  // A cut line could name another printer or store a shortened value: refuse it whole.
+  if (line.size() > kMaxCommandLine) {
+    if (LowerAscii(line).find(u"-silent") == Text::npos)
+      PrintLine(u"Error, command line too long");
+    return 1;
+  }
+  if (HasSwitch(line, u"-help")) {
+    PrintUsage();
+    return 1;
+  }
+  if (HasSwitch(line, u"-example")) {  // also -examples
+    PrintExamples();
+    return 1;
+  }
+  if (HasSwitch(line, u"-listprinters")) {
+    ListInstances();
+    return 1;
+  }
+
+  Run run;
+  const bool show = TakeSwitch(line, u"-show");
+  run.quiet = TakeSwitch(line, u"-silent");
+  const bool setDefault = TakeSwitch(line, u"-setdefault");
+  line = TrimBlanks(line);
+  Text keyword, value;
+  const bool pair = SplitKeyValue(line, keyword, value);
+  if (!show && !setDefault && !pair) {
+    if (!run.quiet) PrintLine(u"Error, no key-value pair specified");
+    return 1;
+  }
+  run.printer = line;
+
+  if (setDefault) return SetDefaultPrinter(run);
+  if (!SettlePrinter(run)) return 1;
+
+  auto settings = std::make_unique<PrinterSettings>();
+  LoadPrinterSettings(run.printer, *settings);
+  run.settings = settings.get();
+  if (show) {
+    PrintReport(run);
+    return 1;
+  }
+  return DispatchKeyword(run, keyword, value) == DispatchOutcome::Stored ? 0 : 2;
+}
+
+}  // namespace
+}  // namespace qarix
+
+int ProgramMain(const std::vector<qarix::Text>& args) { return qarix::RunCommandLine(args); }

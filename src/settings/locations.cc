@@ -1,0 +1,203 @@
+#include "settings/locations.h"
+
+#include "settings/ini.h"
+#include "settings/text.h"
+
+namespace qarix {
+
+namespace {
+
+constexpr char16_t kDefaultProductFolder[] = u"corvaprinter50";
+constexpr char16_t kUninstallKey[] =
+    u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\corvaprinter50";
+
+bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
+Text WithBackslash(Text path) {
+  if (path.empty() || !IsSeparator(path.back())) path.push_back(u'\\');
+  return path;
+}
+
+// Windows drops trailing dots and blanks from a path component, so "..", ". ." and "..."
+// all name a parent or the folder itself: none of them is a folder of its own.
+bool IsDotsOnly(TextView component) {
+  if (component.empty()) return false;
+  bool dot = false;
+  for (char16_t c : component) {
+    if (c == u'.') {
+      dot = true;
+    } else if (c != u' ') {
+      return false;
+    }
+  }
+  return dot;
+}
+
+// The installer writes the uninstaller's path, sometimes in quotes.
+Text UninstallerFolder() {
+  const auto value = platform::ReadMachineRegistryString(kUninstallKey, u"UninstallString");
+  if (!value) return {};
+  Text path = TrimBlanks(Bounded(*value));
+  if (path.size() >= 2 && path.front() == u'"' && path.back() == u'"')
+    path = path.substr(1, path.size() - 2);
+  const auto cut = path.find_last_of(u"\\/");
+  if (cut == Text::npos) return {};
+  return path.substr(0, cut + 1);
+}
+
+Text ProductFolderUnder(platform::KnownFolder folder) {
+  auto base = platform::GetKnownFolder(folder);
+  if (!base || base->empty()) return {};
+  return WithBackslash(*base) + GetProductFolder();
+}
+
+}  // namespace
+
+Text GetInstallDir() {
+  const Text registered = UninstallerFolder();
+  if (!registered.empty() && DirExists(registered)) return registered;
+  const auto programFiles = platform::GetKnownFolder(platform::KnownFolder::ProgramFiles);
+  if (!programFiles || programFiles->empty()) return {};
+  return WithBackslash(*programFiles) + kDefaultProductFolder + u"\\";
+}
+
+Text GetDefaultsDir() {
+  const Text install = GetInstallDir();
+  if (install.empty()) return {};
+  return install + u"default\\";
+}
+
+Text GetProductFolder() {
+  const Text install = GetInstallDir();
+  if (install.empty() || !DirExists(install)) return kDefaultProductFolder;
+  const Text configure = install + u"configure.ini";
+  if (!FileExists(configure)) return kDefaultProductFolder;
+  Text path = TrimBlanks(ReadIniString(configure, u"userdata", u"path", kDefaultProductFolder));
+  // "D:\Data\Custom\" names the folder Custom, not an empty one; a name made of dots
+  // would climb out of the application-data folder.
+  while (!path.empty() && IsSeparator(path.back())) path.pop_back();
+  const Text name = TrimBlanks(LastPathComponent(path));
+  if (name.empty() || IsDotsOnly(name)) return kDefaultProductFolder;
+  return name;
+}
+
+bool IsSafePrinterFolderName(const Text& printer) {
+  if (TrimBlanks(printer).empty()) return false;
+  std::size_t start = 0;
+  while (start <= printer.size()) {
+    std::size_t end = start;
+    while (end < printer.size() && !IsSeparator(printer[end])) ++end;
+    if (IsDotsOnly(TextView(printer).substr(start, end - start))) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+Text GetConfigFilePath(const Text& printer, const Text& fileName) {
+  if (!IsSafePrinterFolderName(printer)) return {};
+  const Text file = LastPathComponent(fileName);
+  if (file.empty()) return {};
+
+  // A machine-wide folder, when an administrator made one, holds all of the printer's files.
+  const Text common = ProductFolderUnder(platform::KnownFolder::CommonAppData);
+  if (!common.empty()) {
+    const Text dir = common + u"\\" + printer + u"\\";
+    if (DirExists(dir)) return dir + file;
+  }
+
+  const Text user = ProductFolderUnder(platform::KnownFolder::UserAppData);
+  if (user.empty()) return {};
+  const Text dir = user + u"\\" + printer;
+  if (!DirExists(dir)) CreateDirectoryPath(dir, false);
+  if (!DirExists(dir)) return {};
+  return dir + u"\\" + file;
+}
+
+Text FindToolIniPath(const Text& fileName) {
+  const Text folder = ProductFolderUnder(platform::KnownFolder::UserAppData);
+  if (folder.empty()) return {};
+  return folder + u"\\" + fileName;
+}
+
+Text GetToolIniPath(const Text& fileName) {
+  const Text path = FindToolIniPath(fileName);
+  if (path.empty()) return {};
+  const Text dir = ParentDirectory(path);
+  if (!DirExists(dir) && !CreateDirectoryPath(dir, false)) return {};
+  return path;
+}
+
+bool FileExists(const Text& path) {
+  if (path.empty()) return false;
+  const auto info = platform::GetFileInfo(path);
+  return info && !info->directory;
+}
+
+bool DirExists(const Text& path) {
+  Text dir = path;
+  // "C:\" keeps its backslash: without it, it would name the drive's current folder.
+  while (dir.size() > 3 && IsSeparator(dir.back())) dir.pop_back();
+  if (dir.empty()) return false;
+  const auto info = platform::GetFileInfo(dir);
+  return info && info->directory;
+}
+
+bool CreateDirectoryPath(const Text& path, bool lastIsFile) {
+  const auto first = path.find_first_of(u"\\/");
+  if (first == Text::npos) return false;
+  // The part before the first separator ("C:") is the root; it is never created.
+  Text prefix = path.substr(0, first);
+  std::size_t start = first + 1;
+  while (start <= path.size()) {
+    std::size_t end = path.find_first_of(u"\\/", start);
+    const bool last = end == Text::npos;
+    if (last) end = path.size();
+    if (last && lastIsFile) break;
+    const Text component = path.substr(start, end - start);
+    if (!component.empty()) {
+      prefix += u"\\" + component;
+      if (!DirExists(prefix) && !platform::CreateFolder(prefix) && !DirExists(prefix))
+        return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+Text ParentDirectory(const Text& path) {
+  const auto cut = path.rfind(u'\\');
+  if (cut == Text::npos) return path;
+  return path.substr(0, cut);
+}
+
+Text LastPathComponent(const Text& path) {
+  const auto cut = path.find_last_of(u"\\/");
+  if (cut == Text::npos) return path;
+  return path.substr(cut + 1);
+}
+
+std::uint32_t FileSizeOf(const Text& path) {
+  const auto info = platform::GetFileInfo(path);
+  if (!info || info->directory) return 0;
+  return static_cast<std::uint32_t>(info->size);
+}
+
+int ReleaseReadOnly(const Text& file) {
+  const auto info = platform::GetFileInfo(file);
+  if (!info || info->directory) return -1;
+  if (!info->readOnly) return 0;
+  // An administrator locks a printer's settings by putting readonly.ini beside them.
+  if (FileExists(ParentDirectory(file) + u"\\readonly.ini")) return 1;
+  return platform::SetReadOnly(file, false) ? 2 : 3;
+}
+
+void RestoreDefaultIni(const Text& file) {
+  if (file.empty() || FileExists(file)) return;
+  const Text defaults = GetDefaultsDir();
+  if (defaults.empty() || !DirExists(defaults)) return;
+  const Text factory = defaults + LastPathComponent(file);
+  if (!FileExists(factory)) return;
+  if (platform::CopyWholeFile(factory, file)) platform::SetReadOnly(file, false);
+}
+
+}  // namespace qarix
