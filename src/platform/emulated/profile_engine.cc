@@ -1,0 +1,331 @@
+#include "platform/emulated/profile_engine.h"
+
+#include <algorithm>
+
+#include "platform/emulated/codepage_1252.h"
+
+namespace qarix::emulated {
+
+namespace {
+
+using View = std::u16string_view;
+
+// The characters the profile functions treat as blanks around lines, names and values.
+bool IsBlank(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' ||
+         c == 0x1A;
+}
+
+View Trim(View text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The functions hand names and values on as C strings: a NUL ends them.
+View UpToNul(View text) {
+  const auto nul = text.find(u'\0');
+  return nul == View::npos ? text : text.substr(0, nul);
+}
+
+// Upper case for matching: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic.
+char16_t FoldCase(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 32);
+  if (c == 0xFF) return 0x178;
+  if ((c >= 0x100 && c <= 0x137 && c != 0x131) || (c >= 0x14A && c <= 0x177))
+    return static_cast<char16_t>(c & ~1u);
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+    return (c & 1u) ? c : static_cast<char16_t>(c - 1);
+  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return static_cast<char16_t>(c - 32);
+  if (c >= 0x430 && c <= 0x44F) return static_cast<char16_t>(c - 32);
+  if (c >= 0x450 && c <= 0x45F) return static_cast<char16_t>(c - 80);
+  return c;
+}
+
+bool SameName(View a, View b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  return true;
+}
+
+// What one line of the file is to the profile functions.
+struct Line {
+  enum class Kind { Blank, Section, Entry };
+  Kind kind = Kind::Blank;
+  View name;                   // section name, or key name (may be empty)
+  std::optional<View> value;   // an entry's value; none when the line has no "="
+};
+
+Line Classify(const Text& text) {
+  const View line = Trim(text);
+  if (line.empty()) return {};
+  if (line.front() == u'[') {
+    const auto close = line.rfind(u']');
+    if (close != View::npos)
+      return {Line::Kind::Section, UpToNul(Trim(line.substr(1, close - 1))), std::nullopt};
+  }
+  const auto equals = line.find(u'=');
+  if (equals == View::npos) return {Line::Kind::Entry, UpToNul(line), std::nullopt};
+  return {Line::Kind::Entry, UpToNul(Trim(line.substr(0, equals))),
+          UpToNul(Trim(line.substr(equals + 1)))};
+}
+
+// A section's lines: [first, end) after its header. The lines before the first header
+// form the section with the empty name.
+struct SectionRange {
+  std::size_t header = 0;  // index of the header line; npos for the unnamed section
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
+
+std::size_t NextHeader(const ProfileDocument& document, std::size_t from) {
+  for (std::size_t i = from; i < document.lines.size(); ++i)
+    if (Classify(document.lines[i]).kind == Line::Kind::Section) return i;
+  return document.lines.size();
+}
+
+// The first section of that name: later sections of the same name are never consulted.
+std::optional<SectionRange> FindSection(const ProfileDocument& document, View name) {
+  name = Trim(name);
+  if (name.empty()) return SectionRange{View::npos, 0, NextHeader(document, 0)};
+  for (std::size_t i = 0; i < document.lines.size(); ++i) {
+    const Line line = Classify(document.lines[i]);
+    if (line.kind != Line::Kind::Section || line.name.empty()) continue;
+    if (SameName(line.name, name)) return SectionRange{i, i + 1, NextHeader(document, i + 1)};
+  }
+  return std::nullopt;
+}
+
+// The first line of the section holding the key.
+std::optional<std::size_t> FindKey(const ProfileDocument& document, const SectionRange& section,
+                                   View key) {
+  key = Trim(key);
+  for (std::size_t i = section.first; i < section.end; ++i) {
+    const Line line = Classify(document.lines[i]);
+    if (line.kind == Line::Kind::Entry && SameName(line.name, key)) return i;
+  }
+  return std::nullopt;
+}
+
+// One matching pair of quotes around a value is not part of it.
+View StripQuotes(View value) {
+  if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+      value.back() == value.front())
+    return value.substr(1, value.size() - 2);
+  return value;
+}
+
+// A list read fills a buffer of NUL-ended strings; these mimic how the buffer is cut.
+class ListBuffer {
+ public:
+  explicit ListBuffer(std::size_t chars) : left_(chars) {}
+  std::size_t left() const { return left_; }
+  // Copies as lstrcpyn would into the room left minus one: at most left - 2 characters.
+  void Copy(View text) {
+    const std::size_t n = std::min(text.size(), left_ - 2);
+    current_.append(text.substr(0, n));
+    left_ -= n + 1;
+  }
+  void Append(char16_t c) { current_.push_back(c); }
+  void EndString() {
+    if (current_.empty()) done_ = true;
+    if (!done_) strings_.push_back(current_);
+    current_.clear();
+  }
+  std::vector<Text> Take() { return std::move(strings_); }
+
+ private:
+  std::size_t left_;
+  Text current_;
+  bool done_ = false;  // an empty string ends the list
+  std::vector<Text> strings_;
+};
+
+bool HoldsLineBreakOrNul(View text) {
+  return text.find_first_of(View(u"\r\n\0", 3)) != View::npos;
+}
+
+bool FitsAnsi(View text) {
+  return Cp1252ToText(TextToCp1252(text)) == text;
+}
+
+}  // namespace
+
+ProfileDocument ParseProfile(std::string_view bytes) {
+  ProfileDocument document;
+  Text text;
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+      static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    document.encoding = ProfileDocument::Encoding::Utf16Le;
+    // An odd last byte is no character: it is dropped.
+    const std::size_t units = (bytes.size() - 2) / 2;
+    text.resize(units);
+    for (std::size_t i = 0; i < units; ++i) {
+      const auto lo = static_cast<unsigned char>(bytes[2 + 2 * i]);
+      const auto hi = static_cast<unsigned char>(bytes[3 + 2 * i]);
+      text[i] = static_cast<char16_t>(lo | (hi << 8));
+    }
+  } else {
+    text = Cp1252ToText(bytes);
+  }
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const auto end = text.find_first_of(u"\r\n", start);
+    if (end == Text::npos) {
+      document.lines.push_back(text.substr(start));
+      break;
+    }
+    document.lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == u'\r' && start < text.size() && text[start] == u'\n') ++start;
+  }
+  return document;
+}
+
+std::string SerializeProfile(const ProfileDocument& document) {
+  Text text;
+  for (const Text& line : document.lines) {
+    text += line;
+    text += u"\r\n";
+  }
+  if (document.encoding == ProfileDocument::Encoding::Ansi) return TextToCp1252(text);
+  std::string bytes = "\xFF\xFE";
+  bytes.reserve(2 + 2 * text.size());
+  for (char16_t c : text) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
+}
+
+std::vector<Text> ProfileSectionNames(const ProfileDocument& document, std::size_t bufferChars) {
+  if (bufferChars < 2) return {};
+  // Room for the names, their NULs, and the NUL that ends the list.
+  std::size_t room = bufferChars - 1;
+  std::vector<Text> names;
+  for (const Text& text : document.lines) {
+    const Line line = Classify(text);
+    if (line.kind != Line::Kind::Section || line.name.empty()) continue;
+    if (line.name.size() + 1 >= room) {
+      // The last name that does not fit is cut, leaving room for the two ending NULs.
+      if (room > 1) names.emplace_back(line.name.substr(0, room - 1));
+      return names;
+    }
+    names.emplace_back(line.name);
+    room -= line.name.size() + 1;
+  }
+  return names;
+}
+
+std::vector<Text> ProfileSectionEntries(const ProfileDocument& document, const Text& section,
+                                        std::size_t bufferChars) {
+  const auto range = FindSection(document, section);
+  if (!range || bufferChars < 3) return {};
+  ListBuffer buffer(bufferChars);
+  for (std::size_t i = range->first; i < range->end; ++i) {
+    if (buffer.left() <= 2) break;
+    const Line line = Classify(document.lines[i]);
+    if (line.kind != Line::Kind::Entry) continue;
+    if (line.name.empty() && !line.value) continue;
+    if (!line.name.empty() && line.name.front() == u';') continue;
+    buffer.Copy(line.name);
+    if (buffer.left() < 2) {
+      buffer.EndString();
+      break;
+    }
+    if (line.value) {
+      buffer.Append(u'=');
+      buffer.Copy(*line.value);
+    }
+    buffer.EndString();
+  }
+  return buffer.Take();
+}
+
+std::optional<Text> ProfileValue(const ProfileDocument& document, const Text& section,
+                                 const Text& key) {
+  const auto range = FindSection(document, section);
+  if (!range) return std::nullopt;
+  const auto index = FindKey(document, *range, key);
+  if (!index) return std::nullopt;
+  const Line line = Classify(document.lines[*index]);
+  if (!line.value) return std::nullopt;
+  return Text(StripQuotes(*line.value));
+}
+
+Text ProfileString(const ProfileDocument& document, const Text& section, const Text& key,
+                   const Text& fallback, std::size_t bufferChars) {
+  if (bufferChars == 0) return {};
+  Text value;
+  if (auto found = ProfileValue(document, section, key)) {
+    value = std::move(*found);
+  } else {
+    // The default loses its trailing spaces and, like a value, one pair of quotes.
+    View def = UpToNul(fallback);
+    while (!def.empty() && def.back() == u' ') def.remove_suffix(1);
+    value = Text(StripQuotes(def));
+  }
+  if (value.size() > bufferChars - 1) value.resize(bufferChars - 1);
+  return value;
+}
+
+std::int32_t ProfileInt(const ProfileDocument& document, const Text& section, const Text& key,
+                        std::int32_t fallback) {
+  // The number is read from what a 30-character buffer holds.
+  const Text text = ProfileString(document, section, key, Text(), 30);
+  if (text.empty()) return fallback;
+  std::size_t i = 0;
+  while (i < text.size() && text[i] <= u' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  std::uint32_t total = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+    total = total * 10u + static_cast<std::uint32_t>(text[i] - u'0');
+  if (negative) total = 0u - total;
+  return static_cast<std::int32_t>(total);
+}
+
+bool SetProfileString(ProfileDocument& document, const Text& section, const Text& key,
+                      const Text& value) {
+  const View sectionName = Trim(section);
+  const View keyName = Trim(key);
+  View newValue = value;
+  while (!newValue.empty() && IsBlank(newValue.front())) newValue.remove_prefix(1);
+
+  // A text that would read back as something else, or break the file's lines, is refused.
+  if (keyName.empty() || keyName.find(u'=') != View::npos || keyName.front() == u'[' ||
+      keyName.front() == u';')
+    return false;
+  if (sectionName.find(u']') != View::npos) return false;
+  if (HoldsLineBreakOrNul(sectionName) || HoldsLineBreakOrNul(keyName) ||
+      HoldsLineBreakOrNul(newValue))
+    return false;
+  if (document.encoding == ProfileDocument::Encoding::Ansi &&
+      !(FitsAnsi(sectionName) && FitsAnsi(keyName) && FitsAnsi(newValue)))
+    return false;
+
+  auto& lines = document.lines;
+  const auto range = FindSection(document, sectionName);
+  if (!range) {
+    lines.push_back(u"[" + Text(sectionName) + u"]");
+    lines.push_back(Text(keyName) + u"=" + Text(newValue));
+    return true;
+  }
+  if (const auto index = FindKey(document, *range, keyName)) {
+    const Line line = Classify(lines[*index]);
+    if (line.value && *line.value == newValue) return true;
+    lines[*index] = Text(line.name) + u"=" + Text(newValue);
+    return true;
+  }
+  // A new key goes after the section's last non-blank line, before its trailing blanks.
+  std::size_t at = range->first;
+  for (std::size_t i = range->first; i < range->end; ++i)
+    if (Classify(lines[i]).kind != Line::Kind::Blank) at = i + 1;
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+               Text(keyName) + u"=" + Text(newValue));
+  return true;
+}
+
+}  // namespace qarix::emulated
