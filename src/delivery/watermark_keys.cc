@@ -1,22 +1,100 @@
-// Placeholder handlers: these keywords are not stored yet.
+// watermark.enable writes the master switch at once; every per-entry keyword loads the ten
+// watermarks, changes one field of entry index + 1 and writes them all back.
 #include "delivery/watermark_keys.h"
+
+#include "delivery/watermark_settings.h"
+#include "settings/ini.h"
+#include "settings/locations.h"
+#include "settings/printer_settings.h"
+#include "settings/text.h"
 
 namespace qarix {
 
-bool HandleWatermarkEnable(Run&, int, const Text&) { return false; }
-bool HandleWatermarkType(Run&, int, const Text&) { return false; }
-bool HandleWatermarkEntryEnable(Run&, int, const Text&) { return false; }
-bool HandleWatermarkDisplayName(Run&, int, const Text&) { return false; }
-bool HandleWatermarkText(Run&, int, const Text&) { return false; }
-bool HandleWatermarkFont(Run&, int, const Text&) { return false; }
-bool HandleWatermarkPageRange(Run&, int, const Text&) { return false; }
-bool HandleWatermarkSize(Run&, int, const Text&) { return false; }
-bool HandleWatermarkOpacity(Run&, int, const Text&) { return false; }
-bool HandleWatermarkAngle(Run&, int, const Text&) { return false; }
-bool HandleWatermarkPosition(Run&, int, const Text&) { return false; }
-bool HandleWatermarkOffsetX(Run&, int, const Text&) { return false; }
-bool HandleWatermarkOffsetY(Run&, int, const Text&) { return false; }
-bool HandleWatermarkColor(Run&, int, const Text&) { return false; }
-bool HandleWatermarkStyle(Run&, int, const Text&) { return false; }
+namespace {
+
+template <typename Change>
+bool ChangeEntry(const Run& run, int index, Change change) {
+  if (index < 0 || index >= kWatermarkCount) return false;
+  auto settings = LoadWatermarkSettings(run.printer);
+  if (!settings) return false;
+  change(settings->entries[index]);
+  return SaveWatermarkSettings(run.printer, *settings);
+}
+
+bool SetInt(const Run& run, int index, std::int32_t WatermarkEntry::*field, const Text& value) {
+  return ChangeEntry(run, index, [&](WatermarkEntry& e) { e.*field = ParseInt(value); });
+}
+
+bool SetUnsigned(const Run& run, int index, std::uint32_t WatermarkEntry::*field,
+                 const Text& value) {
+  return ChangeEntry(run, index, [&](WatermarkEntry& e) {
+    e.*field = static_cast<std::uint32_t>(ParseInt(value));
+  });
+}
+
+bool SetText(const Run& run, int index, Text WatermarkEntry::*field, const Text& value) {
+  return ChangeEntry(run, index, [&](WatermarkEntry& e) { e.*field = Bounded(value); });
+}
+
+}  // namespace
+
+bool HandleWatermarkEnable(Run& run, int, const Text& value) {
+  const std::int32_t enable = ParseInt(value);
+  if (run.settings) run.settings->watermarkEnable = static_cast<std::uint32_t>(enable);
+  return WriteIniIntNow(GetConfigFilePath(run.printer, u"watermark.ini"), u"watermark",
+                        u"enable", enable);
+}
+
+bool HandleWatermarkType(Run& run, int i, const Text& v) {
+  return SetInt(run, i, &WatermarkEntry::type, v);
+}
+bool HandleWatermarkEntryEnable(Run& run, int i, const Text& v) {
+  return SetInt(run, i, &WatermarkEntry::enable, v);
+}
+bool HandleWatermarkDisplayName(Run& run, int i, const Text& v) {
+  return SetText(run, i, &WatermarkEntry::displayname, v);
+}
+bool HandleWatermarkText(Run& run, int i, const Text& v) {
+  return SetText(run, i, &WatermarkEntry::watermark, v);
+}
+bool HandleWatermarkFont(Run& run, int i, const Text& v) {
+  return SetText(run, i, &WatermarkEntry::font, v);
+}
+bool HandleWatermarkPageRange(Run& run, int i, const Text& v) {
+  return SetText(run, i, &WatermarkEntry::pagerange, v);
+}
+bool HandleWatermarkSize(Run& run, int i, const Text& v) {
+  return SetUnsigned(run, i, &WatermarkEntry::size, v);
+}
+bool HandleWatermarkOpacity(Run& run, int i, const Text& v) {
+  return SetUnsigned(run, i, &WatermarkEntry::opacity, v);
+}
+bool HandleWatermarkAngle(Run& run, int i, const Text& v) {
+  return SetUnsigned(run, i, &WatermarkEntry::angle, v);
+}
+bool HandleWatermarkPosition(Run& run, int i, const Text& v) {
+  return SetUnsigned(run, i, &WatermarkEntry::position, v);
+}
+bool HandleWatermarkOffsetX(Run& run, int i, const Text& v) {
+  return SetInt(run, i, &WatermarkEntry::offsetx, v);
+}
+bool HandleWatermarkOffsetY(Run& run, int i, const Text& v) {
+  return SetInt(run, i, &WatermarkEntry::offsety, v);
+}
+
+// "auto" depends on the type the entry holds when the colour is set.
+bool HandleWatermarkColor(Run& run, int i, const Text& v) {
+  return ChangeEntry(run, i, [&](WatermarkEntry& e) {
+    e.color = ParseWatermarkColor(Bounded(v), e.type);
+  });
+}
+
+bool HandleWatermarkStyle(Run& run, int i, const Text& v) {
+  return ChangeEntry(run, i, [&](WatermarkEntry& e) {
+    const WatermarkStyle style = ParseWatermarkStyle(Bounded(v));
+    e.style = style.style;
+    e.writethru = style.writethru;
+  });
+}
 
 }  // namespace qarix

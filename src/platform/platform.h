@@ -68,6 +68,12 @@ bool AppendToFile(const Text& path, std::string_view bytes, bool* created);
 // Removes a file (not a folder); fails on a read-only file.
 bool RemoveFile(const Text& path);
 
+// Keeps a file that holds a secret from the machine's other users. The emulated backend
+// leaves read and write to the owner only; on Windows the file keeps the permissions it
+// inherits from its folder, which the product's other components (possibly running under
+// other accounts) must be able to read. False when the file is missing.
+bool RestrictToOwner(const Text& path);
+
 // ---------------------------------------------------------------------------------------
 // Locations and system information
 

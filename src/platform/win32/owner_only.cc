@@ -1,0 +1,9 @@
+#include "platform/platform.h"
+
+namespace qarix::platform {
+
+// The file keeps the permissions inherited from its configuration folder: the product's
+// delivery components read it under their own accounts.
+bool RestrictToOwner(const Text& path) { return GetFileInfo(path).has_value(); }
+
+}  // namespace qarix::platform
