@@ -1,0 +1,15 @@
+#!/bin/sh
+# Builds qarixcfg.exe and qarixenv.exe for Windows (x64) with mingw-w64.
+#   scripts/windows-build.sh [BUILD_FOLDER]      (default: build-windows)
+# The two programs are self-contained: they need no DLL beside them.
+set -eu
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build-windows}
+case $build in /*) ;; *) build=$(pwd)/$build ;; esac
+
+cmake -S "$repo" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DQARIX_TESTS=OFF >/dev/null
+ninja -C "$build" -j2 qarixcfg qarixenv
+ls -l "$build/qarixcfg.exe" "$build/qarixenv.exe"

@@ -1,0 +1,57 @@
+// Console output, the key read of the examples text, and the debugger output.
+#include <conio.h>
+
+#include "platform/unicode.h"
+#include "platform/win32/win.h"
+
+namespace qarix::platform {
+
+using namespace qarix::win;
+
+namespace {
+
+bool IsConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
+}
+
+// A console shows the text as it stands; a pipe or a file gets UTF-8, the encoding that
+// scripts reading the output expect whatever the console's code page.
+void WriteTo(DWORD which, TextView text) {
+  if (text.empty()) return;
+  const HANDLE handle = GetStdHandle(which);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;
+  if (IsConsole(handle)) {
+    const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+    std::size_t left = text.size();
+    while (left > 0) {
+      const DWORD chunk = left > 8192 ? 8192 : static_cast<DWORD>(left);
+      DWORD written = 0;
+      if (!WriteConsoleW(handle, wide, chunk, &written, nullptr) || written == 0) return;
+      wide += written;
+      left -= written;
+    }
+    return;
+  }
+  WriteAll(handle, Utf16ToUtf8(text));
+}
+
+}  // namespace
+
+void WriteStdout(TextView text) { WriteTo(STD_OUTPUT_HANDLE, text); }
+void WriteStderr(TextView text) { WriteTo(STD_ERROR_HANDLE, text); }
+
+void WaitForKey() {
+  // Only a person at a console can press a key; redirected or absent input never blocks.
+  if (!IsConsole(GetStdHandle(STD_INPUT_HANDLE))) return;
+  const wint_t key = _getwch();
+  // Function and arrow keys arrive as two codes; take the second as well.
+  if (key == 0 || key == 0xE0) _getwch();
+}
+
+void DebugOutput(TextView text) {
+  const Text terminated(text);
+  OutputDebugStringW(W(terminated));
+}
+
+}  // namespace qarix::platform

@@ -1,0 +1,126 @@
+// The private-profile (INI) service: the system's own functions, with writes made atomic.
+#include <vector>
+
+#include "platform/win32/win.h"
+
+namespace qarix::platform {
+
+using namespace qarix::win;
+
+namespace {
+
+// Splits a list of NUL-terminated texts ended by an empty one.
+std::vector<Text> SplitList(const std::vector<wchar_t>& buffer, DWORD length) {
+  std::vector<Text> items;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < length && i < buffer.size(); ++i) {
+    if (buffer[i] != L'\0') continue;
+    if (i == start) break;
+    items.push_back(FromW(buffer.data() + start, i - start));
+    start = i + 1;
+  }
+  if (start < length && start < buffer.size()) {
+    items.push_back(FromW(buffer.data() + start, length - start));
+  }
+  return items;
+}
+
+// The system cuts the last item of a list that does not fit. Items either fit whole or
+// are lost, so the list is read whole and then limited to what `bufferChars` would hold:
+// each item with its NUL, and the closing NUL.
+template <typename Read>
+std::vector<Text> ReadList(std::size_t bufferChars, Read read) {
+  if (bufferChars < 2) return {};
+  std::vector<wchar_t> buffer(bufferChars < 4096 ? 4096 : bufferChars);
+  for (;;) {
+    const DWORD length = read(buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length + 2 < buffer.size() || buffer.size() >= (1u << 24)) {
+      std::vector<Text> items = SplitList(buffer, length);
+      std::vector<Text> fitting;
+      std::size_t used = 1;
+      for (Text& item : items) {
+        used += item.size() + 1;
+        if (used > bufferChars) break;
+        fitting.push_back(std::move(item));
+      }
+      return fitting;
+    }
+    buffer.assign(buffer.size() * 4, L'\0');
+  }
+}
+
+}  // namespace
+
+std::vector<Text> ReadProfileSectionNames(const Text& file, std::size_t bufferChars) {
+  const Text path = SystemPath(file);
+  return ReadList(bufferChars, [&](wchar_t* buffer, DWORD size) {
+    return GetPrivateProfileSectionNamesW(buffer, size, W(path));
+  });
+}
+
+std::vector<Text> ReadProfileSection(const Text& file, const Text& section,
+                                     std::size_t bufferChars) {
+  const Text path = SystemPath(file);
+  return ReadList(bufferChars, [&](wchar_t* buffer, DWORD size) {
+    return GetPrivateProfileSectionW(W(section), buffer, size, W(path));
+  });
+}
+
+Text ReadProfileString(const Text& file, const Text& section, const Text& key,
+                       const Text& fallback, std::size_t bufferChars) {
+  if (bufferChars == 0) return {};
+  std::vector<wchar_t> buffer(bufferChars, L'\0');
+  const DWORD length = GetPrivateProfileStringW(W(section), W(key), W(fallback), buffer.data(),
+                                                static_cast<DWORD>(bufferChars),
+                                                W(SystemPath(file)));
+  return FromW(buffer.data(), length < bufferChars ? length : bufferChars - 1);
+}
+
+std::int32_t ReadProfileInt(const Text& file, const Text& section, const Text& key,
+                            std::int32_t fallback) {
+  return static_cast<std::int32_t>(
+      GetPrivateProfileIntW(W(section), W(key), fallback, W(SystemPath(file))));
+}
+
+bool WriteProfileStrings(const Text& file, std::span<const ProfileWrite> writes,
+                         NewFileEncoding encoding) {
+  // The system's writer rewrites the file in place once per key. The keys go instead
+  // into a copy beside the file, which then replaces it in one rename: the product's
+  // other components never read a half-written file, and a failed key leaves the file
+  // as it was.
+  const Text target = SystemPath(file);
+  if (target.empty() || IsFolder(target) || IsReadOnlyFile(target)) return false;
+  const auto current = ReadWholeFile(target);
+  if (!current && GetFileAttributesW(W(target)) != INVALID_FILE_ATTRIBUTES) return false;
+
+  FileHandle handle;
+  const auto temporary = CreateTemporaryBeside(target, handle);
+  if (!temporary) return false;
+  std::string_view start;
+  if (current) {
+    start = *current;
+  } else if (encoding == NewFileEncoding::Utf16Le) {
+    start = "\xFF\xFE";
+  }
+  bool ok = WriteAll(handle.handle, start);
+  ok = handle.Close() && ok;
+  for (const ProfileWrite& write : writes) {
+    if (!ok) break;
+    ok = WritePrivateProfileStringW(W(write.section), W(write.key), W(write.value),
+                                    W(*temporary)) != FALSE;
+  }
+  // Empties the system's cache of the file before it is renamed.
+  if (ok) WritePrivateProfileStringW(nullptr, nullptr, nullptr, W(*temporary));
+  if (ok) {
+    FileHandle flush(CreateFileW(W(*temporary), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    ok = flush.Valid() && FlushFileBuffers(flush.handle);
+  }
+  if (!ok) {
+    DeleteFileW(W(*temporary));
+    return false;
+  }
+  return MoveOver(*temporary, target);
+}
+
+}  // namespace qarix::platform

@@ -1,0 +1,62 @@
+// What the system says about itself: version, processor, local time.
+#include "platform/win32/win.h"
+
+namespace qarix::platform {
+
+std::optional<OsVersion> GetOsVersion() {
+  OsVersion version;
+  OSVERSIONINFOEXW extended{};
+  extended.dwOSVersionInfoSize = sizeof extended;
+  // The deprecated call is the point: the report shows what the system tells this program.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  if (GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&extended))) {
+    version.extended = true;
+    version.major = extended.dwMajorVersion;
+    version.minor = extended.dwMinorVersion;
+    version.build = extended.dwBuildNumber;
+    version.servicePackMajor = extended.wServicePackMajor;
+    version.suiteMask = extended.wSuiteMask;
+    version.productType = extended.wProductType;
+    return version;
+  }
+  OSVERSIONINFOW basic{};
+  basic.dwOSVersionInfoSize = sizeof basic;
+  if (!GetVersionExW(&basic)) return std::nullopt;
+#pragma GCC diagnostic pop
+  version.major = basic.dwMajorVersion;
+  version.minor = basic.dwMinorVersion;
+  version.build = basic.dwBuildNumber;
+  return version;
+}
+
+std::uint32_t GetProcessorArchitecture() {
+  // GetNativeSystemInfo tells the truth to a 32-bit program on a 64-bit system; systems
+  // older than XP lack it.
+  using NativeInfo = void(WINAPI*)(LPSYSTEM_INFO);
+  SYSTEM_INFO info{};
+  const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+  const auto native = kernel ? reinterpret_cast<NativeInfo>(reinterpret_cast<void*>(
+                                   GetProcAddress(kernel, "GetNativeSystemInfo")))
+                             : nullptr;
+  if (native) {
+    native(&info);
+  } else {
+    GetSystemInfo(&info);
+  }
+  return info.wProcessorArchitecture;
+}
+
+bool IsServerR2() { return GetSystemMetrics(SM_SERVERR2) != 0; }
+
+LocalTime GetLocalTime() {
+  SYSTEMTIME now{};
+  ::GetLocalTime(&now);
+  return LocalTime{now.wHour, now.wMinute, now.wSecond};
+}
+
+bool SetOsVersion(const OsVersion&, std::uint32_t, bool) { return false; }
+
+std::optional<std::string> HostPathOf(const Text&) { return std::nullopt; }
+
+}  // namespace qarix::platform
