@@ -1,0 +1,96 @@
+#include "settings/encoded_text_file.h"
+
+#include "platform/unicode.h"
+
+namespace qarix {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+std::string_view UpToNul(std::string_view bytes) {
+  return bytes.substr(0, bytes.find('\0'));
+}
+
+Text UpToNul(Text text) {
+  const auto nul = text.find(u'\0');
+  if (nul != Text::npos) text.resize(nul);
+  return text;
+}
+
+std::string SwapPairs(std::string_view bytes) {
+  std::string swapped(bytes);
+  if (swapped.size() % 2) swapped.push_back('\0');
+  for (std::size_t i = 0; i + 1 < swapped.size(); i += 2) std::swap(swapped[i], swapped[i + 1]);
+  return swapped;
+}
+
+Text Decode(std::string_view bytes, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8:
+      return Utf8ToUtf16(UpToNul(bytes.substr(kUtf8Mark.size())));
+    case TextEncoding::Utf16Le:
+      return UpToNul(Utf16LeBytesToText(bytes.substr(kUtf16LeMark.size())));
+    case TextEncoding::Utf16Be:
+      return UpToNul(Utf16LeBytesToText(SwapPairs(bytes.substr(kUtf16BeMark.size()))));
+    case TextEncoding::Ansi:
+      break;
+  }
+  return platform::FromAnsi(UpToNul(bytes));
+}
+
+}  // namespace
+
+TextEncoding DetectTextEncoding(std::string_view bytes) {
+  if (bytes.size() < 2) return TextEncoding::Ansi;
+  if (bytes.starts_with(kUtf8Mark)) return TextEncoding::Utf8;
+  if (bytes.starts_with(kUtf16LeMark)) return TextEncoding::Utf16Le;
+  if (bytes.starts_with(kUtf16BeMark)) return TextEncoding::Utf16Be;
+  return TextEncoding::Ansi;
+}
+
+bool ReadEncodedTextFile(const Text& path, EncodedTextFile& file) {
+  file = EncodedTextFile{};
+  file.path = path;
+  if (path.empty()) return false;
+  auto bytes = platform::ReadWholeFile(path);
+  if (!bytes || bytes->empty()) return false;
+  file.raw = std::move(*bytes);
+  file.encoding = DetectTextEncoding(file.raw);
+  file.text = Decode(file.raw, file.encoding);
+  return true;
+}
+
+TextEncoding GetTextFileEncoding(const Text& path) {
+  EncodedTextFile file;
+  if (!ReadEncodedTextFile(path, file)) return TextEncoding::Ansi;
+  return file.encoding;
+}
+
+Bytes EncodeText(TextView text, TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8:
+      return Bytes(kUtf8Mark) + Utf16ToUtf8(text);
+    case TextEncoding::Utf16Le:
+      return Bytes(kUtf16LeMark) + TextToUtf16LeBytes(text);
+    case TextEncoding::Utf16Be:
+      return Bytes(kUtf16BeMark) + SwapPairs(TextToUtf16LeBytes(text));
+    case TextEncoding::Ansi:
+      break;
+  }
+  return platform::ToAnsi(text);
+}
+
+TextEncoding EncodingThatHolds(TextView text, TextEncoding encoding) {
+  if (encoding != TextEncoding::Ansi) return encoding;
+  if (platform::FromAnsi(platform::ToAnsi(text)) == text) return encoding;
+  return TextEncoding::Utf16Le;
+}
+
+bool WriteEncodedTextFile(const Text& path, TextView text, TextEncoding encoding) {
+  if (path.empty()) return false;
+  return platform::ReplaceWholeFile(path, EncodeText(text, EncodingThatHolds(text, encoding)));
+}
+
+}  // namespace qarix
