@@ -52,6 +52,9 @@ class Machine {
   std::string ProgramFiles() const;   // C:\Program Files
   // AppData\corvaprinter50\<printer>
   std::string ConfigDir(const std::string& printer) const;
+  // C:\qarixe2e: a folder of the harness's own for a test's files (output folders,
+  // templates); missing at the start of each test, created by Write.
+  std::string ScratchDir() const;
 
   // Installs a printer of the product (its data file's name holds the marker) with a GPD
   // file from tests/data (default: the sample GPD); returns the data file's Windows path.

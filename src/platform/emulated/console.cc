@@ -1,0 +1,56 @@
+// Console and debugger output of the emulated machine.
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "platform/unicode.h"
+
+namespace qarix::platform {
+
+namespace {
+
+// Straight to the descriptor, so nothing waits in a buffer when the program ends or
+// another stream is written in between.
+void WriteFd(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+void WriteStdout(TextView text) { WriteFd(STDOUT_FILENO, Utf16ToUtf8(text)); }
+void WriteStderr(TextView text) { WriteFd(STDERR_FILENO, Utf16ToUtf8(text)); }
+
+void WaitForKey() {
+  if (!::isatty(STDIN_FILENO)) return;
+  termios saved{};
+  if (::tcgetattr(STDIN_FILENO, &saved) != 0) return;
+  termios raw = saved;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  char key = 0;
+  while (::read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
+  }
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+}
+
+void DebugOutput(TextView text) {
+  const char* enabled = std::getenv("QARIXCFG_DEBUG");
+  if (enabled == nullptr || *enabled == '\0') return;
+  // One line per message, whether or not the caller ended it.
+  while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) {
+    text.remove_suffix(1);
+  }
+  WriteFd(STDERR_FILENO, Utf16ToUtf8(text) + "\n");
+}
+
+}  // namespace qarix::platform

@@ -1,0 +1,108 @@
+#include "platform/emulated/paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "platform/emulated/machine_root.h"
+#include "platform/emulated/name_case.h"
+#include "platform/unicode.h"
+
+namespace qarix::emulated {
+
+namespace {
+
+bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
+bool AllowedInName(char16_t c) {
+  if (c < 0x20) return false;
+  switch (c) {
+    case u'<': case u'>': case u':': case u'"': case u'|': case u'?': case u'*':
+      return false;
+    default:
+      return true;
+  }
+}
+
+// "." and empty components vanish, ".." takes one back; nullopt when it climbs above the
+// drive or a name holds a character Windows refuses.
+std::optional<std::vector<Text>> Components(TextView rest) {
+  std::vector<Text> parts;
+  Text current;
+  auto flush = [&]() -> bool {
+    if (current.empty() || current == u".") {
+      current.clear();
+      return true;
+    }
+    if (current == u"..") {
+      if (parts.empty()) return false;
+      parts.pop_back();
+      current.clear();
+      return true;
+    }
+    for (char16_t c : current) {
+      if (!AllowedInName(c)) return false;
+    }
+    parts.push_back(current);
+    current.clear();
+    return true;
+  };
+  for (char16_t c : rest) {
+    if (IsSeparator(c)) {
+      if (!flush()) return std::nullopt;
+    } else {
+      current.push_back(c);
+    }
+  }
+  if (!flush()) return std::nullopt;
+  return parts;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of `folder` that is `name` without regard to case; nullopt when none.
+std::optional<std::string> FindNoCase(const std::string& folder, const Text& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> found;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string candidate = entry->d_name;
+    if (SameName(Utf8ToUtf16(candidate), name)) {
+      found = candidate;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+}  // namespace
+
+std::optional<std::string> ResolvePath(const Text& path) {
+  if (path.size() < 2 || path[1] != u':') return std::nullopt;
+  char16_t drive = FoldName(path[0]);
+  if (drive < u'a' || drive > u'z') return std::nullopt;
+  const auto parts = Components(TextView(path).substr(2));
+  if (!parts) return std::nullopt;
+
+  std::string host = MachineRoot() + "/drive_" + static_cast<char>(drive);
+  bool onDisk = Exists(host);
+  for (const Text& part : *parts) {
+    const std::string exact = Utf16ToUtf8(part);
+    if (onDisk && !Exists(host + "/" + exact)) {
+      if (auto other = FindNoCase(host, part)) {
+        host += "/" + *other;
+        continue;
+      }
+      onDisk = false;
+    }
+    host += "/" + exact;
+  }
+  return host;
+}
+
+}  // namespace qarix::emulated

@@ -1,0 +1,122 @@
+// The private-profile (INI) service: files read through the machine's paths, parsed and
+// answered by the profile engine, written back whole and atomically.
+#include <map>
+
+#include "platform/emulated/host_files.h"
+#include "platform/emulated/paths.h"
+#include "platform/emulated/profile_engine.h"
+#include "platform/platform.h"
+
+namespace qarix::platform {
+
+namespace {
+
+using emulated::ProfileDocument;
+
+// One run reads the same files many times; a document is parsed again only when the
+// file's size or modification time says that someone changed it.
+struct CachedDocument {
+  unsigned long long size = 0;
+  long long seconds = 0;
+  long nanoseconds = 0;
+  ProfileDocument document;
+};
+
+std::map<std::string, CachedDocument>& Cache() {
+  static std::map<std::string, CachedDocument> cache;
+  return cache;
+}
+
+bool StillCurrent(const CachedDocument& cached, const emulated::HostStat& st) {
+  return cached.size == st.size && cached.seconds == st.modifiedSeconds &&
+         cached.nanoseconds == st.modifiedNanoseconds;
+}
+
+void Remember(const std::string& host, const ProfileDocument& document) {
+  const auto st = emulated::StatHost(host);
+  if (!st) {
+    Cache().erase(host);
+    return;
+  }
+  Cache()[host] = CachedDocument{st->size, st->modifiedSeconds, st->modifiedNanoseconds,
+                                 document};
+}
+
+// The file's document; nullopt when there is no readable file (a missing file reads as
+// an empty one).
+std::optional<ProfileDocument> Load(const std::string& host) {
+  const auto st = emulated::StatHost(host);
+  if (!st || st->directory) {
+    Cache().erase(host);
+    return std::nullopt;
+  }
+  const auto found = Cache().find(host);
+  if (found != Cache().end() && StillCurrent(found->second, *st)) return found->second.document;
+  const auto bytes = emulated::ReadHostFile(host);
+  if (!bytes) return std::nullopt;
+  ProfileDocument document = emulated::ParseProfile(*bytes);
+  Remember(host, document);
+  return document;
+}
+
+ProfileDocument LoadOrEmpty(const Text& file) {
+  if (const auto host = emulated::ResolvePath(file)) {
+    if (auto document = Load(*host)) return std::move(*document);
+  }
+  return ProfileDocument{};
+}
+
+}  // namespace
+
+std::vector<Text> ReadProfileSectionNames(const Text& file, std::size_t bufferChars) {
+  return emulated::ProfileSectionNames(LoadOrEmpty(file), bufferChars);
+}
+
+std::vector<Text> ReadProfileSection(const Text& file, const Text& section,
+                                     std::size_t bufferChars) {
+  return emulated::ProfileSectionEntries(LoadOrEmpty(file), section, bufferChars);
+}
+
+Text ReadProfileString(const Text& file, const Text& section, const Text& key,
+                       const Text& fallback, std::size_t bufferChars) {
+  return emulated::ProfileString(LoadOrEmpty(file), section, key, fallback, bufferChars);
+}
+
+std::int32_t ReadProfileInt(const Text& file, const Text& section, const Text& key,
+                            std::int32_t fallback) {
+  return emulated::ProfileInt(LoadOrEmpty(file), section, key, fallback);
+}
+
+bool WriteProfileStrings(const Text& file, std::span<const ProfileWrite> writes,
+                         NewFileEncoding encoding) {
+  if (writes.empty()) return true;
+  const auto host = emulated::ResolvePath(file);
+  if (!host) return false;
+  ProfileDocument document;
+  if (const auto st = emulated::StatHost(*host)) {
+    if (st->directory || st->readOnly) return false;
+    auto existing = Load(*host);
+    if (!existing) return false;
+    document = std::move(*existing);
+  } else {
+    document.encoding = encoding == NewFileEncoding::Utf16Le ? ProfileDocument::Encoding::Utf16Le
+                                                             : ProfileDocument::Encoding::Ansi;
+  }
+  // Like one WritePrivateProfileStringW after another: a key that cannot be stored does
+  // not keep the others from being stored, but the caller learns of it.
+  bool all = true, any = false;
+  for (const ProfileWrite& w : writes) {
+    const bool stored = emulated::SetProfileString(document, w.section, w.key, w.value);
+    all = all && stored;
+    any = any || stored;
+  }
+  if (!any) return false;
+  if (!emulated::ReplaceHostFile(*host, emulated::SerializeProfile(document))) {
+    Cache().erase(*host);
+    return false;
+  }
+  Remember(*host, document);
+  return all;
+}
+
+}  // namespace qarix::platform

@@ -1,0 +1,74 @@
+// HKEY_LOCAL_MACHINE string values, one record (key, value name, data) each.
+#include "platform/emulated/machine_root.h"
+#include "platform/emulated/name_case.h"
+#include "platform/emulated/store_lines.h"
+#include "platform/platform.h"
+
+namespace qarix::platform {
+
+namespace {
+
+using emulated::Record;
+
+std::string RegistryFile() { return emulated::MachineStoreFile("registry.txt"); }
+
+// Key paths compare without regard to case and without outer backslashes.
+Text KeyName(const Text& keyPath) {
+  std::size_t from = 0, to = keyPath.size();
+  while (from < to && keyPath[from] == u'\\') ++from;
+  while (to > from && keyPath[to - 1] == u'\\') --to;
+  return keyPath.substr(from, to - from);
+}
+
+bool IsKeyOrBelow(const Text& key, const Text& stored) {
+  if (emulated::SameName(stored, key)) return true;
+  return stored.size() > key.size() && stored[key.size()] == u'\\' &&
+         emulated::SameName(TextView(stored).substr(0, key.size()), key);
+}
+
+}  // namespace
+
+std::optional<Text> ReadMachineRegistryString(const Text& keyPath, const Text& valueName) {
+  const Text key = KeyName(keyPath);
+  for (const Record& r : emulated::ReadStore(RegistryFile())) {
+    if (r.size() == 3 && emulated::SameName(emulated::TextOf(r[0]), key) &&
+        emulated::SameName(emulated::TextOf(r[1]), valueName)) {
+      return emulated::TextOf(r[2]);
+    }
+  }
+  return std::nullopt;
+}
+
+bool WriteMachineRegistryString(const Text& keyPath, const Text& valueName, const Text& value) {
+  const Text key = KeyName(keyPath);
+  if (key.empty()) return false;
+  auto records = emulated::ReadStore(RegistryFile());
+  bool replaced = false;
+  for (Record& r : records) {
+    if (r.size() == 3 && emulated::SameName(emulated::TextOf(r[0]), key) &&
+        emulated::SameName(emulated::TextOf(r[1]), valueName)) {
+      r[2] = emulated::FieldOf(value);
+      replaced = true;
+    }
+  }
+  if (!replaced) {
+    records.push_back({emulated::FieldOf(key), emulated::FieldOf(valueName),
+                       emulated::FieldOf(value)});
+  }
+  return emulated::WriteStore(RegistryFile(), records);
+}
+
+// Removes the key with its subkeys; true when none of it is left (also when it never was).
+bool DeleteMachineRegistryKey(const Text& keyPath) {
+  const Text key = KeyName(keyPath);
+  if (key.empty()) return false;
+  auto records = emulated::ReadStore(RegistryFile());
+  std::vector<Record> kept;
+  for (Record& r : records) {
+    if (r.empty() || !IsKeyOrBelow(key, emulated::TextOf(r[0]))) kept.push_back(std::move(r));
+  }
+  if (kept.size() == records.size()) return true;
+  return emulated::WriteStore(RegistryFile(), kept);
+}
+
+}  // namespace qarix::platform

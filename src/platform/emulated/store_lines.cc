@@ -1,0 +1,111 @@
+#include "platform/emulated/store_lines.h"
+
+#include "platform/emulated/host_files.h"
+#include "platform/unicode.h"
+
+namespace qarix::emulated {
+
+namespace {
+
+constexpr char kDigits[] = "0123456789ABCDEF";
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// %XX for '%', tab, CR, LF: the only bytes that would break a record.
+std::string Escape(const std::string& field) {
+  std::string out;
+  for (char c : field) {
+    if (c == '%' || c == '\t' || c == '\r' || c == '\n') {
+      out += '%';
+      out += kDigits[(static_cast<unsigned char>(c) >> 4) & 0xF];
+      out += kDigits[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string Unescape(const std::string& field) {
+  std::string out;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '%' && i + 2 < field.size() && HexValue(field[i + 1]) >= 0 &&
+        HexValue(field[i + 2]) >= 0) {
+      out += static_cast<char>(HexValue(field[i + 1]) * 16 + HexValue(field[i + 2]));
+      i += 2;
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<Record> ReadStore(const std::string& hostPath) {
+  std::vector<Record> records;
+  const auto bytes = ReadHostFile(hostPath);
+  if (!bytes) return records;
+  std::size_t start = 0;
+  while (start < bytes->size()) {
+    std::size_t end = bytes->find('\n', start);
+    if (end == std::string::npos) end = bytes->size();
+    const std::string line = bytes->substr(start, end - start);
+    start = end + 1;
+    if (line.empty()) continue;
+    Record record;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t tab = line.find('\t', from);
+      record.push_back(Unescape(line.substr(from, tab - from)));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+bool WriteStore(const std::string& hostPath, const std::vector<Record>& records) {
+  std::string bytes;
+  for (const Record& record : records) {
+    for (std::size_t i = 0; i < record.size(); ++i) {
+      if (i > 0) bytes += '\t';
+      bytes += Escape(record[i]);
+    }
+    bytes += '\n';
+  }
+  return ReplaceHostFile(hostPath, bytes);
+}
+
+std::string FieldOf(const Text& text) { return Utf16ToUtf8(text); }
+Text TextOf(const std::string& field) { return Utf8ToUtf16(field); }
+
+std::string HexOf(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (char c : bytes) {
+    out += kDigits[(static_cast<unsigned char>(c) >> 4) & 0xF];
+    out += kDigits[static_cast<unsigned char>(c) & 0xF];
+  }
+  return out;
+}
+
+std::optional<std::string> BytesOfHex(const std::string& hex) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string out;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int high = HexValue(hex[i]);
+    const int low = HexValue(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    out += static_cast<char>(high * 16 + low);
+  }
+  return out;
+}
+
+}  // namespace qarix::emulated

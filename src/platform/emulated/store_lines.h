@@ -1,0 +1,25 @@
+// The machine's own stores (registry, spooler, system version) are UTF-8 text files of
+// tab-separated fields, one record a line, each field escaped so that any text fits.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace qarix::emulated {
+
+using Record = std::vector<std::string>;  // escaped fields decoded to UTF-8
+
+// The records of a store file; empty when the file is missing.
+std::vector<Record> ReadStore(const std::string& hostPath);
+// Replaces the store file atomically.
+bool WriteStore(const std::string& hostPath, const std::vector<Record>& records);
+
+std::string FieldOf(const Text& text);
+Text TextOf(const std::string& field);
+std::string HexOf(std::string_view bytes);
+std::optional<std::string> BytesOfHex(const std::string& hex);
+
+}  // namespace qarix::emulated

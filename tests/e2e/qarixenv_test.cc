@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+namespace {
+
+TEST(Qarixenv, StartsEmpty) {
+  e2e::Machine m;
+  EXPECT_EQ(m.Env({"printers"}).out, "");
+}
+
+}  // namespace
