@@ -3,8 +3,6 @@
 #include "delivery/redirection_keys.h"
 
 #include "delivery/redirection_settings.h"
-#include "settings/ini.h"
-#include "settings/locations.h"
 #include "settings/printer_settings.h"
 #include "settings/text.h"
 
@@ -29,10 +27,9 @@ bool ChangeEntry(const Run& run, int index, Change change) {
 }  // namespace
 
 bool HandleRedirectionEnable(Run& run, int, const Text& value) {
-  const std::int32_t enable = ParseInt(value);
-  if (run.settings) run.settings->redirectionEnable = static_cast<std::uint32_t>(enable);
-  return WriteIniIntNow(GetConfigFilePath(run.printer, u"printerredirection.ini"),
-                        u"printerredirection", u"enable", enable);
+  if (!run.settings) return false;
+  run.settings->redirectionEnable = static_cast<std::uint32_t>(ParseInt(value));
+  return WriteRedirectionEnable(run.printer, *run.settings);
 }
 
 // Copies and fit are section-wide: the save takes them from the first entry.

@@ -3,8 +3,6 @@
 #include "delivery/watermark_keys.h"
 
 #include "delivery/watermark_settings.h"
-#include "settings/ini.h"
-#include "settings/locations.h"
 #include "settings/printer_settings.h"
 #include "settings/text.h"
 
@@ -39,10 +37,9 @@ bool SetText(const Run& run, int index, Text WatermarkEntry::*field, const Text&
 }  // namespace
 
 bool HandleWatermarkEnable(Run& run, int, const Text& value) {
-  const std::int32_t enable = ParseInt(value);
-  if (run.settings) run.settings->watermarkEnable = static_cast<std::uint32_t>(enable);
-  return WriteIniIntNow(GetConfigFilePath(run.printer, u"watermark.ini"), u"watermark",
-                        u"enable", enable);
+  if (!run.settings) return false;
+  run.settings->watermarkEnable = static_cast<std::uint32_t>(ParseInt(value));
+  return WriteWatermarkEnable(run.printer, *run.settings);
 }
 
 bool HandleWatermarkType(Run& run, int i, const Text& v) {
