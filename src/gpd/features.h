@@ -1,0 +1,33 @@
+// The ColorMode and Orientation feature blocks.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace qarix::gpd {
+
+struct ColorChoice {
+  bool mono = true;
+  bool color24 = true;
+  bool defaultColor24 = false;
+};
+// "mono", "bw" or "black" and/or "color" or "24bpp", found anywhere in the list; an
+// absent or empty list, "all" or "def..." allows both. The default is monochrome unless
+// the wanted default asks for colour only.
+ColorChoice ChooseColorModes(const std::optional<Text>& list, const std::optional<Text>& wanted);
+void WriteColorModeFeature(std::string& out, const ColorChoice& choice);
+
+struct OrientationChoice {
+  bool portrait = true;
+  bool landscape = true;
+  bool defaultLandscape = false;
+};
+// "portrait" and/or "landscape" anywhere in the list; "all", "default", "defaults", "def"
+// and "defs" count only as the whole list.
+OrientationChoice ChooseOrientations(const std::optional<Text>& list,
+                                     const std::optional<Text>& wanted);
+void WriteOrientationFeature(std::string& out, const OrientationChoice& choice);
+
+}  // namespace qarix::gpd
