@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
 #include "platform/unicode.h"
 #include "settings/locations.h"
+#include "settings_test_machine.h"
 
 namespace qarix {
 namespace {
@@ -12,19 +12,10 @@ namespace {
 constexpr char16_t kUninstallKey[] =
     u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\corvaprinter50";
 
-// The emulated machine is chosen once per process: every test here works in one fresh
-// temporary machine and removes what it made, so that the tests also pass in any order.
-class Locations : public ::testing::Test {
+// The suites share one temporary machine per process: every test here removes what it made,
+// so that the tests also pass in any order.
+class Locations : public testing_support::SettingsMachine {
  protected:
-  static void SetUpTestSuite() {
-    const char* root = std::getenv("QARIXCFG_ROOT");
-    if (root == nullptr || *root == '\0') {
-      char folder[] = "/tmp/qarix-locations-XXXXXX";
-      ASSERT_NE(mkdtemp(folder), nullptr);
-      setenv("QARIXCFG_ROOT", folder, 1);
-    }
-  }
-
   void SetUp() override { Clean(); }
   void TearDown() override { Clean(); }
 
@@ -37,11 +28,6 @@ class Locations : public ::testing::Test {
     }
   }
 
-  static std::string Host(const Text& winPath) {
-    const auto host = platform::HostPathOf(winPath);
-    EXPECT_TRUE(host.has_value());
-    return host.value_or("/nonexistent");
-  }
   static Text AppData() { return *platform::GetKnownFolder(platform::KnownFolder::UserAppData); }
   static Text Common() { return *platform::GetKnownFolder(platform::KnownFolder::CommonAppData); }
 
