@@ -55,14 +55,7 @@ bool CreateNewFile(const Text& path, std::string_view bytes) {
   if (!host) return false;
   const int fd = ::open(host->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = true;
-  std::string_view rest = bytes;
-  while (ok && !rest.empty()) {
-    const ssize_t n = ::write(fd, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+  bool ok = emulated::WriteAll(fd, bytes);
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   // A file half-written is worse than none: the caller was told it failed.
@@ -92,14 +85,7 @@ bool AppendToFile(const Text& path, std::string_view bytes, bool* created) {
   }
   // Opened without sharing: another appender waits until this one is done.
   ::flock(fd, LOCK_EX);
-  bool ok = true;
-  std::string_view rest = bytes;
-  while (ok && !rest.empty()) {
-    const ssize_t n = ::write(fd, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) rest.remove_prefix(static_cast<std::size_t>(n));
-  }
+  bool ok = emulated::WriteAll(fd, bytes);
   ok = ::close(fd) == 0 && ok;
   if (created != nullptr) *created = isNew;
   return ok;

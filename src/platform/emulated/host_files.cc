@@ -9,8 +9,6 @@
 
 namespace qarix::emulated {
 
-namespace {
-
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -22,6 +20,8 @@ bool WriteAll(int fd, std::string_view bytes) {
   }
   return true;
 }
+
+namespace {
 
 // A name no other writer in this folder uses: hidden, tagged with the process and a count.
 std::string TemporaryBeside(const std::string& path) {

@@ -17,6 +17,9 @@ struct HostStat {
 };
 std::optional<HostStat> StatHost(const std::string& path);
 
+// Writes every byte to the descriptor, going on after interruptions and short writes.
+bool WriteAll(int fd, std::string_view bytes);
+
 // The whole file; nullopt when missing, a folder or unreadable.
 std::optional<std::string> ReadHostFile(const std::string& path);
 
