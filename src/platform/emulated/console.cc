@@ -5,28 +5,16 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/emulated/host_files.h"
 #include "platform/platform.h"
 #include "platform/unicode.h"
 
 namespace qarix::platform {
 
-namespace {
-
 // Straight to the descriptor, so nothing waits in a buffer when the program ends or
 // another stream is written in between.
-void WriteFd(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
-}  // namespace
-
-void WriteStdout(TextView text) { WriteFd(STDOUT_FILENO, Utf16ToUtf8(text)); }
-void WriteStderr(TextView text) { WriteFd(STDERR_FILENO, Utf16ToUtf8(text)); }
+void WriteStdout(TextView text) { emulated::WriteAll(STDOUT_FILENO, Utf16ToUtf8(text)); }
+void WriteStderr(TextView text) { emulated::WriteAll(STDERR_FILENO, Utf16ToUtf8(text)); }
 
 void WaitForKey() {
   if (!::isatty(STDIN_FILENO)) return;
@@ -50,7 +38,7 @@ void DebugOutput(TextView text) {
   while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) {
     text.remove_suffix(1);
   }
-  WriteFd(STDERR_FILENO, Utf16ToUtf8(text) + "\n");
+  emulated::WriteAll(STDERR_FILENO, Utf16ToUtf8(text) + "\n");
 }
 
 }  // namespace qarix::platform

@@ -53,6 +53,8 @@ std::optional<HostStat> StatHost(const std::string& path) {
   out.size = static_cast<unsigned long long>(st.st_size);
   out.modifiedSeconds = static_cast<long long>(st.st_mtim.tv_sec);
   out.modifiedNanoseconds = static_cast<long>(st.st_mtim.tv_nsec);
+  out.device = static_cast<unsigned long long>(st.st_dev);
+  out.inode = static_cast<unsigned long long>(st.st_ino);
   return out;
 }
 

@@ -14,6 +14,7 @@ struct HostStat {
   unsigned long long size = 0;
   long long modifiedSeconds = 0;
   long modifiedNanoseconds = 0;
+  unsigned long long device = 0, inode = 0;  // a file replaced by renaming gets a new inode
 };
 std::optional<HostStat> StatHost(const std::string& path);
 

@@ -14,11 +14,11 @@ namespace {
 using emulated::ProfileDocument;
 
 // One run reads the same files many times; a document is parsed again only when the
-// file's size or modification time says that someone changed it.
+// file's identity, size or modification time says that someone changed it. File times
+// tick coarsely, so the identity matters: writers replace files by renaming a new one
+// over them.
 struct CachedDocument {
-  unsigned long long size = 0;
-  long long seconds = 0;
-  long nanoseconds = 0;
+  emulated::HostStat stat;
   ProfileDocument document;
 };
 
@@ -28,8 +28,10 @@ std::map<std::string, CachedDocument>& Cache() {
 }
 
 bool StillCurrent(const CachedDocument& cached, const emulated::HostStat& st) {
-  return cached.size == st.size && cached.seconds == st.modifiedSeconds &&
-         cached.nanoseconds == st.modifiedNanoseconds;
+  const emulated::HostStat& was = cached.stat;
+  return was.size == st.size && was.modifiedSeconds == st.modifiedSeconds &&
+         was.modifiedNanoseconds == st.modifiedNanoseconds && was.device == st.device &&
+         was.inode == st.inode;
 }
 
 void Remember(const std::string& host, const ProfileDocument& document) {
@@ -38,8 +40,7 @@ void Remember(const std::string& host, const ProfileDocument& document) {
     Cache().erase(host);
     return;
   }
-  Cache()[host] = CachedDocument{st->size, st->modifiedSeconds, st->modifiedNanoseconds,
-                                 document};
+  Cache()[host] = CachedDocument{*st, document};
 }
 
 // The file's document; nullopt when there is no readable file (a missing file reads as
@@ -55,7 +56,12 @@ std::optional<ProfileDocument> Load(const std::string& host) {
   const auto bytes = emulated::ReadHostFile(host);
   if (!bytes) return std::nullopt;
   ProfileDocument document = emulated::ParseProfile(*bytes);
-  Remember(host, document);
+  // Kept only when nobody changed the file while it was read.
+  if (const auto after = emulated::StatHost(host); after && StillCurrent({*st, {}}, *after)) {
+    Cache()[host] = CachedDocument{*after, document};
+  } else {
+    Cache().erase(host);
+  }
   return document;
 }
 

@@ -42,6 +42,7 @@ std::optional<Text> ReadMachineRegistryString(const Text& keyPath, const Text& v
 bool WriteMachineRegistryString(const Text& keyPath, const Text& valueName, const Text& value) {
   const Text key = KeyName(keyPath);
   if (key.empty()) return false;
+  const emulated::StoreLock lock(RegistryFile());
   auto records = emulated::ReadStore(RegistryFile());
   bool replaced = false;
   for (Record& r : records) {
@@ -62,6 +63,7 @@ bool WriteMachineRegistryString(const Text& keyPath, const Text& valueName, cons
 bool DeleteMachineRegistryKey(const Text& keyPath) {
   const Text key = KeyName(keyPath);
   if (key.empty()) return false;
+  const emulated::StoreLock lock(RegistryFile());
   auto records = emulated::ReadStore(RegistryFile());
   std::vector<Record> kept;
   for (Record& r : records) {

@@ -46,6 +46,7 @@ std::optional<Bytes> GetPrinterDevMode(const Text& printer, int level) {
 
 bool SetPrinterDevMode(const Text& printer, int level, const Bytes& devMode) {
   if (!emulated::IsValidDevMode(devMode)) return false;
+  const auto lock = emulated::LockSpooler();
   SpoolerState state = LoadSpooler();
   StoredPrinter* p = FindPrinter(state, printer);
   if (p == nullptr) return false;
@@ -57,6 +58,7 @@ bool SetPrinterDevMode(const Text& printer, int level, const Bytes& devMode) {
 
 bool AddPrinterForm(const Text& printer, const Form& form) {
   if (form.name.empty()) return false;
+  const auto lock = emulated::LockSpooler();
   SpoolerState state = LoadSpooler();
   if (FindPrinter(state, printer) == nullptr) return false;
   for (const Form& f : state.forms) {
@@ -67,6 +69,7 @@ bool AddPrinterForm(const Text& printer, const Form& form) {
 }
 
 bool DeletePrinterForm(const Text& printer, const Text& formName) {
+  const auto lock = emulated::LockSpooler();
   SpoolerState state = LoadSpooler();
   if (FindPrinter(state, printer) == nullptr) return false;
   for (auto it = state.forms.begin(); it != state.forms.end(); ++it) {
@@ -81,6 +84,7 @@ bool DeletePrinterForm(const Text& printer, const Text& formName) {
 std::vector<Form> EnumerateUserForms() { return LoadSpooler().forms; }
 
 bool SetDefaultPrinter(const Text& printer) {
+  const auto lock = emulated::LockSpooler();
   SpoolerState state = LoadSpooler();
   const StoredPrinter* p = FindPrinter(state, printer);
   if (p == nullptr) return false;
@@ -92,6 +96,7 @@ std::optional<Text> GetDefaultPrinter() { return LoadSpooler().defaultPrinter; }
 
 bool AddPrinter(const Text& name, const Text& dataFile, bool userDevMode) {
   if (name.empty()) return false;
+  const auto lock = emulated::LockSpooler();
   SpoolerState state = LoadSpooler();
   if (FindPrinter(state, name) != nullptr) return false;
   StoredPrinter p{name, dataFile, true, emulated::InitialDevMode(name), std::nullopt};
@@ -101,6 +106,7 @@ bool AddPrinter(const Text& name, const Text& dataFile, bool userDevMode) {
 }
 
 bool RemovePrinter(const Text& name) {
+  const auto lock = emulated::LockSpooler();
   SpoolerState state = LoadSpooler();
   for (auto it = state.printers.begin(); it != state.printers.end(); ++it) {
     if (!emulated::SameName(it->name, name)) continue;

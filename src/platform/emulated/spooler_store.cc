@@ -31,6 +31,8 @@ std::int32_t IntOf(const std::string& field) {
 
 }  // namespace
 
+StoreLock LockSpooler() { return StoreLock(SpoolerFile()); }
+
 SpoolerState LoadSpooler() {
   SpoolerState state;
   for (const Record& r : ReadStore(SpoolerFile())) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/emulated/store_lines.h"
 #include "platform/platform.h"
 
 namespace qarix::emulated {
@@ -23,6 +24,8 @@ struct SpoolerState {
   std::optional<Text> defaultPrinter;
 };
 
+// Taken by every change, around its load and save.
+StoreLock LockSpooler();
 SpoolerState LoadSpooler();
 bool SaveSpooler(const SpoolerState& state);
 

@@ -1,5 +1,9 @@
 #include "platform/emulated/store_lines.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "platform/emulated/host_files.h"
 #include "platform/unicode.h"
 
@@ -81,6 +85,15 @@ bool WriteStore(const std::string& hostPath, const std::vector<Record>& records)
     bytes += '\n';
   }
   return ReplaceHostFile(hostPath, bytes);
+}
+
+StoreLock::StoreLock(const std::string& hostPath) {
+  fd_ = ::open((hostPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+}
+
+StoreLock::~StoreLock() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 std::string FieldOf(const Text& text) { return Utf16ToUtf8(text); }

@@ -17,6 +17,19 @@ std::vector<Record> ReadStore(const std::string& hostPath);
 // Replaces the store file atomically.
 bool WriteStore(const std::string& hostPath, const std::vector<Record>& records);
 
+// Held while a store is read, changed and written back, so that two programs changing the
+// same store at once do not lose each other's change.
+class StoreLock {
+ public:
+  explicit StoreLock(const std::string& hostPath);
+  ~StoreLock();
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 std::string FieldOf(const Text& text);
 Text TextOf(const std::string& field);
 std::string HexOf(std::string_view bytes);
