@@ -1,8 +1,10 @@
 #include "platform/emulated/profile_engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/emulated/codepage_1252.h"
+#include "platform/unicode.h"
 
 namespace qarix::emulated {
 
@@ -72,10 +74,8 @@ Line Classify(const Text& text) {
           UpToNul(Trim(line.substr(equals + 1)))};
 }
 
-// A section's lines: [first, end) after its header. The lines before the first header
-// form the section with the empty name.
+// A section's lines: those between its header and the next header.
 struct SectionRange {
-  std::size_t header = 0;  // index of the header line; npos for the unnamed section
   std::size_t first = 0;
   std::size_t end = 0;
 };
@@ -87,13 +87,13 @@ std::size_t NextHeader(const ProfileDocument& document, std::size_t from) {
 }
 
 // The first section of that name: later sections of the same name are never consulted.
+// Lines above the first header belong to no section; the empty name is the "[]" section.
 std::optional<SectionRange> FindSection(const ProfileDocument& document, View name) {
   name = Trim(name);
-  if (name.empty()) return SectionRange{View::npos, 0, NextHeader(document, 0)};
   for (std::size_t i = 0; i < document.lines.size(); ++i) {
     const Line line = Classify(document.lines[i]);
-    if (line.kind != Line::Kind::Section || line.name.empty()) continue;
-    if (SameName(line.name, name)) return SectionRange{i, i + 1, NextHeader(document, i + 1)};
+    if (line.kind == Line::Kind::Section && SameName(line.name, name))
+      return SectionRange{i + 1, NextHeader(document, i + 1)};
   }
   return std::nullopt;
 }
@@ -143,12 +143,17 @@ class ListBuffer {
   std::vector<Text> strings_;
 };
 
-bool HoldsLineBreakOrNul(View text) {
-  return text.find_first_of(View(u"\r\n\0", 3)) != View::npos;
-}
-
-bool FitsAnsi(View text) {
-  return Cp1252ToText(TextToCp1252(text)) == text;
+// A line the write would add, and whether it reads back as exactly what was asked for:
+// a line break, a NUL, an "=" in the key or a key that makes the line a header would
+// silently store something else, and so would a character an ANSI file cannot hold.
+bool ReadsBack(const Text& line, Line::Kind kind, View name, View value,
+               ProfileDocument::Encoding encoding) {
+  if (line.find_first_of(View(u"\r\n\0", 3)) != Text::npos) return false;
+  if (encoding == ProfileDocument::Encoding::Ansi && Cp1252ToText(TextToCp1252(line)) != line)
+    return false;
+  const Line parsed = Classify(line);
+  if (parsed.kind != kind || parsed.name != name) return false;
+  return kind == Line::Kind::Section || (parsed.value && *parsed.value == Trim(value));
 }
 
 }  // namespace
@@ -159,14 +164,7 @@ ProfileDocument ParseProfile(std::string_view bytes) {
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
       static_cast<unsigned char>(bytes[1]) == 0xFE) {
     document.encoding = ProfileDocument::Encoding::Utf16Le;
-    // An odd last byte is no character: it is dropped.
-    const std::size_t units = (bytes.size() - 2) / 2;
-    text.resize(units);
-    for (std::size_t i = 0; i < units; ++i) {
-      const auto lo = static_cast<unsigned char>(bytes[2 + 2 * i]);
-      const auto hi = static_cast<unsigned char>(bytes[3 + 2 * i]);
-      text[i] = static_cast<char16_t>(lo | (hi << 8));
-    }
+    text = Utf16LeBytesToText(bytes.substr(2));
   } else {
     text = Cp1252ToText(bytes);
   }
@@ -191,13 +189,7 @@ std::string SerializeProfile(const ProfileDocument& document) {
     text += u"\r\n";
   }
   if (document.encoding == ProfileDocument::Encoding::Ansi) return TextToCp1252(text);
-  std::string bytes = "\xFF\xFE";
-  bytes.reserve(2 + 2 * text.size());
-  for (char16_t c : text) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
-  }
-  return bytes;
+  return "\xFF\xFE" + TextToUtf16LeBytes(text);
 }
 
 std::vector<Text> ProfileSectionNames(const ProfileDocument& document, std::size_t bufferChars) {
@@ -280,9 +272,28 @@ std::int32_t ProfileInt(const ProfileDocument& document, const Text& section, co
   while (i < text.size() && text[i] <= u' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  // A "0x", "0o" or "0b" prefix (lower case only) picks the base; digits run up to the
+  // first character that is not one, and the total wraps around at 32 bits.
+  std::uint32_t base = 10;
+  if (i + 1 < text.size() && text[i] == u'0') {
+    switch (text[i + 1]) {
+      case u'x': base = 16; break;
+      case u'o': base = 8; break;
+      case u'b': base = 2; break;
+      default: break;
+    }
+    if (base != 10) i += 2;
+  }
   std::uint32_t total = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-    total = total * 10u + static_cast<std::uint32_t>(text[i] - u'0');
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    std::uint32_t digit = base;
+    if (c >= u'0' && c <= u'9') digit = c - u'0';
+    else if (c >= u'a' && c <= u'z') digit = c - u'a' + 10;
+    else if (c >= u'A' && c <= u'Z') digit = c - u'A' + 10;
+    if (digit >= base) break;
+    total = total * base + digit;
+  }
   if (negative) total = 0u - total;
   return static_cast<std::int32_t>(total);
 }
@@ -294,28 +305,24 @@ bool SetProfileString(ProfileDocument& document, const Text& section, const Text
   View newValue = value;
   while (!newValue.empty() && IsBlank(newValue.front())) newValue.remove_prefix(1);
 
-  // A text that would read back as something else, or break the file's lines, is refused.
-  if (keyName.empty() || keyName.find(u'=') != View::npos || keyName.front() == u'[' ||
-      keyName.front() == u';')
-    return false;
-  if (sectionName.find(u']') != View::npos) return false;
-  if (HoldsLineBreakOrNul(sectionName) || HoldsLineBreakOrNul(keyName) ||
-      HoldsLineBreakOrNul(newValue))
-    return false;
-  if (document.encoding == ProfileDocument::Encoding::Ansi &&
-      !(FitsAnsi(sectionName) && FitsAnsi(keyName) && FitsAnsi(newValue)))
+  const Text header = u"[" + Text(sectionName) + u"]";
+  const Text entry = Text(keyName) + u"=" + Text(newValue);
+  if (keyName.empty() ||
+      !ReadsBack(header, Line::Kind::Section, sectionName, {}, document.encoding) ||
+      !ReadsBack(entry, Line::Kind::Entry, keyName, newValue, document.encoding))
     return false;
 
   auto& lines = document.lines;
   const auto range = FindSection(document, sectionName);
   if (!range) {
-    lines.push_back(u"[" + Text(sectionName) + u"]");
-    lines.push_back(Text(keyName) + u"=" + Text(newValue));
+    lines.push_back(header);
+    lines.push_back(entry);
     return true;
   }
   if (const auto index = FindKey(document, *range, keyName)) {
     const Line line = Classify(lines[*index]);
     if (line.value && *line.value == newValue) return true;
+    // The key keeps the spelling it has in the file.
     lines[*index] = Text(line.name) + u"=" + Text(newValue);
     return true;
   }
@@ -323,8 +330,7 @@ bool SetProfileString(ProfileDocument& document, const Text& section, const Text
   std::size_t at = range->first;
   for (std::size_t i = range->first; i < range->end; ++i)
     if (Classify(lines[i]).kind != Line::Kind::Blank) at = i + 1;
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
-               Text(keyName) + u"=" + Text(newValue));
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
   return true;
 }
 
