@@ -114,8 +114,14 @@ bool SaveEmailSettings(const Text& printer, const EmailSettings& e) {
   WriteIniInt(batch, kSection, u"maxsize", static_cast<std::int32_t>(e.maxsize));
   WriteIniInt(batch, kSection, u"deletefiles", e.deletefiles);
   WriteIniInt(batch, kSection, u"sharedsession", e.sharedsession);
-  if (!CommitIni(batch)) return false;
-  // The file holds the server password: keep it from other users of the machine.
+  // The file holds the server password: a new one is made private before anything is
+  // written into it, and stays so (a replace keeps the permissions of the file replaced).
+  const bool created = !FileExists(batch.file) && EnsureUnicodeFile(batch.file);
+  if (created) platform::RestrictToOwner(batch.file);
+  if (!CommitIni(batch)) {
+    if (created) platform::RemoveFile(batch.file);
+    return false;
+  }
   return platform::RestrictToOwner(batch.file);
 }
 
