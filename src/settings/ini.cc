@@ -28,12 +28,13 @@ std::vector<Text> ReadSection(const Text& file, TextView section) {
 bool SplitIniEntry(TextView entry, Text& key, Text& value) {
   key.clear();
   value.clear();
-  const Text copy = Bounded(entry);
-  if (copy.size() < 3) return false;
-  const auto eq = copy.find(u'=');
-  if (eq == Text::npos) return false;
-  key = copy.substr(0, eq);
-  value = copy.substr(eq + 1);
+  // The whole entry: each reader cuts the value to its own field's limit, so a long value
+  // is not shortened by its key's length and written back shorter.
+  if (entry.size() < 3) return false;
+  const auto eq = entry.find(u'=');
+  if (eq == TextView::npos) return false;
+  key = Text(entry.substr(0, eq));
+  value = Text(entry.substr(eq + 1));
   return true;
 }
 
