@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "harness.h"
 
@@ -50,7 +51,9 @@ TEST_F(DevModeKeys, GlobalDefaultsChangeOneFieldEach) {
     EXPECT_EQ(r.exitCode, 0) << c.pair;
     EXPECT_EQ(Level("8"), c.expected) << c.pair;
   }
-  if (!m.Wine()) EXPECT_EQ(Level("9"), kInitial);  // the user's own default is separate
+  if (!m.Wine()) {
+    EXPECT_EQ(Level("9"), kInitial);  // the user's own default is separate
+  }
 }
 
 TEST_F(DevModeKeys, UserDefaultsLeaveTheGlobalOnesAlone) {
