@@ -36,7 +36,10 @@ bool SetDevMode(HANDLE printer, DWORD level, DEVMODEW& devMode) {
 }  // namespace
 
 bool AddPrinter(const Text& name, const Text& dataFile, bool userDevMode) {
-  if (name.empty() || dataFile.empty()) return false;
+  // Windows refuses these names itself; Wine would store a name with a backslash as
+  // nested registry keys, and a second printer of a taken name over the first one.
+  if (name.empty() || dataFile.empty() || name.find_first_of(u"\\,") != Text::npos) return false;
+  if (PrinterHandle(name, false).Valid()) return false;
   const Text driverName = DriverNameOf(name);
   const Text data = SystemPath(dataFile);
   static const Text kDriver = u"UNIDRV.DLL";
