@@ -26,20 +26,6 @@ std::string SwapPairs(std::string_view bytes) {
   return swapped;
 }
 
-Text Decode(std::string_view bytes, TextEncoding encoding) {
-  switch (encoding) {
-    case TextEncoding::Utf8:
-      return Utf8ToUtf16(UpToNul(bytes.substr(kUtf8Mark.size())));
-    case TextEncoding::Utf16Le:
-      return UpToNul(Utf16LeBytesToText(bytes.substr(kUtf16LeMark.size())));
-    case TextEncoding::Utf16Be:
-      return UpToNul(Utf16LeBytesToText(SwapPairs(bytes.substr(kUtf16BeMark.size()))));
-    case TextEncoding::Ansi:
-      break;
-  }
-  return platform::FromAnsi(UpToNul(bytes));
-}
-
 }  // namespace
 
 TextEncoding DetectTextEncoding(std::string_view bytes) {
@@ -50,6 +36,24 @@ TextEncoding DetectTextEncoding(std::string_view bytes) {
   return TextEncoding::Ansi;
 }
 
+Text DecodeText(std::string_view bytes, TextEncoding encoding) {
+  // A mark is skipped only when it is there: the bytes need not come from a file.
+  auto body = [bytes](std::string_view mark) {
+    return bytes.starts_with(mark) ? bytes.substr(mark.size()) : bytes;
+  };
+  switch (encoding) {
+    case TextEncoding::Utf8:
+      return Utf8ToUtf16(UpToNul(body(kUtf8Mark)));
+    case TextEncoding::Utf16Le:
+      return UpToNul(Utf16LeBytesToText(body(kUtf16LeMark)));
+    case TextEncoding::Utf16Be:
+      return UpToNul(Utf16LeBytesToText(SwapPairs(body(kUtf16BeMark))));
+    case TextEncoding::Ansi:
+      break;
+  }
+  return platform::FromAnsi(UpToNul(bytes));
+}
+
 bool ReadEncodedTextFile(const Text& path, EncodedTextFile& file) {
   file = EncodedTextFile{};
   file.path = path;
@@ -58,7 +62,7 @@ bool ReadEncodedTextFile(const Text& path, EncodedTextFile& file) {
   if (!bytes || bytes->empty()) return false;
   file.raw = std::move(*bytes);
   file.encoding = DetectTextEncoding(file.raw);
-  file.text = Decode(file.raw, file.encoding);
+  file.text = DecodeText(file.raw, file.encoding);
   return true;
 }
 
@@ -83,8 +87,10 @@ Bytes EncodeText(TextView text, TextEncoding encoding) {
 }
 
 TextEncoding EncodingThatHolds(TextView text, TextEncoding encoding) {
-  if (encoding != TextEncoding::Ansi) return encoding;
-  if (platform::FromAnsi(platform::ToAnsi(text)) == text) return encoding;
+  // Besides characters the code page lacks, ANSI text that begins like a mark (ÿþ, þÿ, ï»¿)
+  // and an unpaired surrogate in UTF-8 would read back changed. UTF-16LE holds everything.
+  const Bytes bytes = EncodeText(text, encoding);
+  if (DecodeText(bytes, DetectTextEncoding(bytes)) == UpToNul(Text(text))) return encoding;
   return TextEncoding::Utf16Le;
 }
 

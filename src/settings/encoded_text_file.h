@@ -26,6 +26,10 @@ struct EncodedTextFile {
 // The encoding its mark names; fewer than two bytes, or no mark, is ANSI.
 TextEncoding DetectTextEncoding(std::string_view bytes);
 
+// The text of a file's bytes in that encoding: the mark, when there, skipped; up to the
+// first NUL.
+Text DecodeText(std::string_view bytes, TextEncoding encoding);
+
 // Loads and converts a whole file; false when it is missing, empty or unreadable.
 bool ReadEncodedTextFile(const Text& path, EncodedTextFile& file);
 
