@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "harness.h"
 
@@ -12,6 +13,18 @@ using e2e::Machine;
 using e2e::Result;
 
 const std::string kDrivers = "C:\\windows\\system32\\spool\\drivers\\x64\\3";
+
+// The files of ours in the drivers folder, temporaries included (the system keeps its own
+// drivers there too).
+std::vector<std::string> OursInDrivers(const Machine& m) {
+  std::vector<std::string> ours;
+  for (const std::string& name : m.List(kDrivers)) {
+    if (name.find("qdexel") != std::string::npos || name.find("tmp") != std::string::npos) {
+      ours.push_back(name);
+    }
+  }
+  return ours;
+}
 
 TEST(EmulatedPaths, ExistingNamesInAnotherCaseAreTheOnesOnDisk) {
   Machine m;
@@ -40,14 +53,14 @@ TEST(EmulatedPaths, PathsWithoutADriveOrClimbingAboveItAreRefused) {
   EXPECT_EQ(m.Env({"printers"}).out, "");
 }
 
-TEST(EmulatedPaths, AFileIsWrittenIntoTheFolderThatExistsInAnotherCase) {
+TEST(MachinePaths, AFileIsWrittenIntoTheFolderThatExistsInAnotherCase) {
   Machine m;
   const std::string dataFile = "c:\\WINDOWS\\System32\\SPOOL\\drivers\\X64\\3\\qdexel_case.gpd";
   ASSERT_EQ(m.Env({"add-printer", "P", "--data-file", dataFile, "--gpd",
                    m.Wine() ? "Z:\\dev\\null" : "/dev/null"})
                 .exitCode,
             0);
-  EXPECT_EQ(m.List(kDrivers), std::vector<std::string>{"qdexel_case.gpd"});
+  EXPECT_EQ(OursInDrivers(m), std::vector<std::string>{"qdexel_case.gpd"});
 }
 
 TEST(ReadOnlyFiles, AreNeitherReplacedNorLeftWithATemporaryBeside) {
@@ -59,7 +72,7 @@ TEST(ReadOnlyFiles, AreNeitherReplacedNorLeftWithATemporaryBeside) {
                           m.Wine() ? "Z:\\dev\\null" : "/dev/null"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(m.Read(dataFile), "old");
-  EXPECT_EQ(m.List(kDrivers), std::vector<std::string>{"qdexel_ro.gpd"});
+  EXPECT_EQ(OursInDrivers(m), std::vector<std::string>{"qdexel_ro.gpd"});
   EXPECT_EQ(m.Env({"printers"}).out, "");
 
   m.SetReadOnly(dataFile, false);

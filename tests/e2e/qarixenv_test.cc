@@ -1,7 +1,10 @@
 // qarixenv as the tests and a person setting up a machine use it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 
@@ -9,6 +12,7 @@ namespace {
 
 using e2e::Machine;
 using e2e::Result;
+using Lines = std::vector<std::string>;
 
 const std::string kDrivers = "C:\\windows\\system32\\spool\\drivers\\x64\\3\\";
 
@@ -31,12 +35,20 @@ TEST(Qarixenv, PrintersListInTheOrderAddedAndRemoveIgnoresCase) {
   const std::string first = m.AddProductPrinter("Zeta Image");
   m.AddOtherPrinter("Alpha Laser");
   const std::string third = m.AddProductPrinter("Mid Image");
-  EXPECT_EQ(m.Env({"printers"}).out, "Zeta Image\t" + first + "\n" + "Alpha Laser\t" + kDrivers +
-                                         "other_1.gpd\n" + "Mid Image\t" + third + "\n");
+  // Wine's spooler lists its printers sorted by name.
+  const auto listed = [&] {
+    std::vector<std::string> lines;
+    std::istringstream out(m.Env({"printers"}).out);
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    if (m.Wine()) std::sort(lines.begin(), lines.end());
+    return lines;
+  };
+  const std::string zeta = "Zeta Image\t" + first, alpha = "Alpha Laser\t" + kDrivers + "other_1.gpd",
+                    mid = "Mid Image\t" + third;
+  EXPECT_EQ(listed(), (m.Wine() ? Lines{alpha, mid, zeta} : Lines{zeta, alpha, mid}));
 
   EXPECT_EQ(m.Env({"remove-printer", "ALPHA LASER"}).exitCode, 0);
-  EXPECT_EQ(m.Env({"printers"}).out,
-            "Zeta Image\t" + first + "\n" + "Mid Image\t" + third + "\n");
+  EXPECT_EQ(listed(), (m.Wine() ? Lines{mid, zeta} : Lines{zeta, mid}));
 
   const Result again = m.Env({"remove-printer", "Alpha Laser"});
   EXPECT_EQ(again.exitCode, 1);

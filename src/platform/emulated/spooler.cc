@@ -95,7 +95,8 @@ bool SetDefaultPrinter(const Text& printer) {
 std::optional<Text> GetDefaultPrinter() { return LoadSpooler().defaultPrinter; }
 
 bool AddPrinter(const Text& name, const Text& dataFile, bool userDevMode) {
-  if (name.empty()) return false;
+  // Windows keeps "\\" for server names and "," for its printer-name syntax.
+  if (name.empty() || dataFile.empty() || name.find_first_of(u"\\,") != Text::npos) return false;
   const auto lock = emulated::LockSpooler();
   SpoolerState state = LoadSpooler();
   if (FindPrinter(state, name) != nullptr) return false;
