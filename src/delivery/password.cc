@@ -27,7 +27,7 @@ Text EncodeEmailPassword(TextView password) {
 
 Text DecodeEmailPassword(TextView stored) {
   if (stored.size() < kMarker.size() || stored.substr(0, kMarker.size()) != kMarker) {
-    return Text(stored);
+    return Bounded(stored);
   }
   // The Base64 alphabet is ASCII: any other character is skipped like a stray one.
   std::string ascii;
