@@ -8,6 +8,7 @@
 
 #include "delivery/password.h"
 #include "fuzz_support.h"
+#include "settings/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const qarix::Text text = qarix::fuzz::RawTextOf(
@@ -15,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const qarix::Text decoded = qarix::DecodeEmailPassword(text);
   FUZZ_CHECK(decoded.size() <= 259);
-  // A value without the marker is a password kept in plain text.
-  if (!text.starts_with(u"********") && text.size() <= 259) FUZZ_CHECK(decoded == text);
+  // A value without the marker is a password kept in plain text, as far as a read of the
+  // file could deliver it.
+  if (!text.starts_with(u"********")) FUZZ_CHECK(decoded == qarix::Bounded(text));
 
   // A NUL would end the password in any buffer the product reads it into.
   if (text.find(u'\0') != qarix::Text::npos) return 0;
