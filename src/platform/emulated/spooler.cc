@@ -95,8 +95,9 @@ bool SetDefaultPrinter(const Text& printer) {
 std::optional<Text> GetDefaultPrinter() { return LoadSpooler().defaultPrinter; }
 
 bool AddPrinter(const Text& name, const Text& dataFile, bool userDevMode) {
-  // Windows keeps "\\" for server names and "," for its printer-name syntax.
-  if (name.empty() || dataFile.empty() || name.find_first_of(u"\\,") != Text::npos) return false;
+  // "," separates the parts of a printer's full name; a backslash stays allowed, as the
+  // names of printer connections hold them.
+  if (name.empty() || dataFile.empty() || name.find(u',') != Text::npos) return false;
   const auto lock = emulated::LockSpooler();
   SpoolerState state = LoadSpooler();
   if (FindPrinter(state, name) != nullptr) return false;
