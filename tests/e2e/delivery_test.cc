@@ -300,8 +300,15 @@ TEST_F(Delivery, WatermarkStyleAndColourRoundTrips) {
   for (const auto& c : cases) {
     ExpectStored(c.pair);
     const std::string ini = UnicodeIniLines(Bytes("watermark.ini"));
-    const std::string first = ini.substr(0, ini.find("[watermark_2]"));
-    EXPECT_NE(first.find("\n" + c.line + "\n"), std::string::npos) << c.pair << "\n" << first;
+    std::string first = ini.substr(0, ini.find("[watermark_2]"));
+    std::string line = c.line;
+    // Wine's profile writer keeps or drops the blanks that end a value depending on how the
+    // file was cached; a read never sees them.
+    if (m.Wine()) {
+      line.erase(line.find_last_not_of(' ') + 1);
+      for (std::size_t at; (at = first.find(" \n")) != std::string::npos;) first.erase(at, 1);
+    }
+    EXPECT_NE(first.find("\n" + line + "\n"), std::string::npos) << c.pair << "\n" << first;
   }
 }
 
