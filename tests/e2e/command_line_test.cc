@@ -131,7 +131,9 @@ TEST_F(CommandLine, ListPrintersShowsOnlyTheProductsPrintersInSpoolerOrder) {
   m.AddProductPrinter("Second Image");
   m.AddProductPrinter(kPrinter);
   r = m.Cfg({"-LISTPRINTERS"});
-  EXPECT_EQ(r.out, "\nInstalled instances:\nSecond Image\n" + kPrinter + "\n");
+  // Wine's spooler keeps its own order; the emulated one keeps the order of installation.
+  const std::string names = m.Wine() ? kPrinter + "\nSecond Image\n" : "Second Image\n" + kPrinter + "\n";
+  EXPECT_EQ(r.out, "\nInstalled instances:\n" + names);
   EXPECT_EQ(r.exitCode, 1);
 }
 
@@ -313,7 +315,8 @@ TEST_F(CommandLine, ALineLongerThan259CharactersIsRefusedWhole) {
 TEST_F(CommandLine, PrinterNamesThatClimbOutOfTheProductFolderAreInvalid) {
   for (const char* name : {"..", "..\\..\\Windows", "a\\..\\..\\b"}) {
     SCOPED_TRACE(name);
-    m.AddProductPrinter(name);  // the spooler may or may not take such a name
+    // The spooler takes "..", not a backslash in a local printer's name.
+    if (std::string(name) == "..") m.AddProductPrinter(name);
     const Result r = m.Cfg({name, "save.folder=C:\\x"});
     EXPECT_EQ(r.out, "Printer name invalid\n");
     EXPECT_EQ(r.exitCode, 1);
