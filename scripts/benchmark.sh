@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# How fast a keyword run and a -show run are, side by side with git config changing one
+# key of a small file: the median wall time of N runs of each, and the ratios run/git
+# (the goal is at most 1.0). Builds nothing: give the build folder (default build/).
+#
+#   scripts/benchmark.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${2:-${BENCH_RUNS:-200}}
+
+for tool in qarixcfg qarixenv; do
+  [[ -x "$build/$tool" ]] || { echo "benchmark: $build/$tool is missing (build it first)" >&2; exit 1; }
+done
+command -v git >/dev/null || { echo "benchmark: git is missing" >&2; exit 1; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/qarixcfg-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export QARIXCFG_ROOT=$work/machine
+
+printf '*GPDFileName: "bench.gpd"\r\n*ModelName: "Bench"\r\n' >"$work/bench.gpd"
+"$build/qarixenv" add-printer Bench \
+  --data-file 'C:\windows\system32\spool\drivers\x64\3\qdexel_bench.gpd' --gpd "$work/bench.gpd" >/dev/null
+# One run first, so that every settings file exists as it will in use.
+"$build/qarixcfg" Bench 'save.folder=c:\bench' >/dev/null
+git config --file "$work/git.cfg" section.key value0
+
+# Median wall time in microseconds of running "$@" $runs times (EPOCHREALTIME: no fork
+# of a clock program inside the measured time). The commands see the run's number as $i.
+median_us() {
+  local times=() start end
+  for ((i = 0; i < runs; i++)); do
+    start=${EPOCHREALTIME/[.,]/}
+    "$@" >/dev/null 2>&1 || true
+    end=${EPOCHREALTIME/[.,]/}
+    times+=($((end - start)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+
+# Values alternate, so that every run really changes its file.
+set_folder() { "$build/qarixcfg" Bench "save.folder=c:\\bench$((i % 2))"; }
+set_git() { git config --file "$work/git.cfg" section.key "value$((i % 2))"; }
+set_us=$(median_us set_folder)
+show_us=$(median_us "$build/qarixcfg" Bench -show)
+git_us=$(median_us set_git)
+
+echo "settings: $runs runs each, median wall time"
+echo "settings: qarixcfg Bench save.folder=...  ${set_us} us"
+echo "settings: qarixcfg Bench -show            ${show_us} us"
+echo "settings: git config --file F s.k v       ${git_us} us"
+echo "settings: ratio set/git  $(ratio "$set_us" "$git_us")  (goal: at most 1.0)"
+echo "settings: ratio show/git $(ratio "$show_us" "$git_us")  (goal: at most 1.0)"
+
+# ---------------------------------------------------------------------------------------
+# GPD benchmark section (engineer "gpd" adds it here).
+# ---------------------------------------------------------------------------------------
