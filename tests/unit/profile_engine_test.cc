@@ -67,7 +67,7 @@ TEST(ProfileSerialize, EndsEveryLineWithCrLfInTheDocumentsEncoding) {
   EXPECT_EQ(SerializeProfile(ProfileDocument{}), "");
   EXPECT_EQ(SerializeProfile(ProfileDocument{Encoding::Utf16Le, {}}), "\xFF\xFE");
   // Bytes that mean nothing to the profile functions pass through unchanged.
-  const std::string odd = Bytes("junk\0\x01\x7F\r\n[s\r\n");
+  const std::string odd = Bytes("junk\0\x01\x7F\x81\x8D\x8F\x90\x9D\r\n[s\r\n");
   EXPECT_EQ(SerializeProfile(Doc(odd)), odd);
 }
 

@@ -304,6 +304,10 @@ int main() {
   Names("utf8 bom", "\xEF\xBB\xBF[s]\r\nk=1\r\n", 260);
   String("nbsp", "[s]\r\n\xA0k\xA0=\xA0v\xA0\r\n", L"s", L"k", L"-", 260);
   String("nbsp utf16", Utf16(L"[s]\r\n\u00A0k\u00A0=\u00A0v\u00A0\r\n"), L"s", L"k", L"-", 260);
+  for (const wchar_t* blank : {L"\u001C", L"\u001D", L"\u001E", L"\u001F", L"\u0085", L"\u1680", L"\u2000", L"\u200A", L"\u200B", L"\u2028", L"\u2029", L"\u202F", L"\u205F", L"\u3000", L"\uFEFF"}) {
+    const std::wstring b = blank;
+    String(("blank " + Show(b)).c_str(), Utf16(L"[s]\r\n" + b + L"k" + b + L"=" + b + L"v" + b + L"\r\n"), L"s", L"k", L"-", 260);
+  }
   String("vt ff", "[s]\r\n\vk\f=\x1Av\v\r\n", L"s", L"k", L"-", 260);
   String("fold latin", "[s]\r\n\xE9t\xE9=1\r\n", L"s", L"\u00C9T\u00C9", L"-", 260);
   String("fold cyr", Utf16(L"[s]\r\n\u0434\u0430=1\r\n"), L"s", L"\u0414\u0410", L"-", 260);

@@ -23,7 +23,8 @@ struct ProfileDocument {
 };
 
 // Reads a file's bytes: FF FE at the start means UTF-16LE, anything else ANSI
-// (Windows-1252). Any line end (CR LF, LF, CR) separates lines.
+// (Windows-1252). Any line end (CR LF, LF, CR) separates lines. An odd last byte of
+// UTF-16LE text is a character with a zero high byte.
 ProfileDocument ParseProfile(std::string_view bytes);
 
 // The bytes of the document: FF FE and UTF-16LE, or ANSI; every line ends with CR LF.
@@ -41,7 +42,10 @@ std::int32_t ProfileInt(const ProfileDocument& document, const Text& section, co
                         std::int32_t fallback);
 
 // WritePrivateProfileStringW(section, key, value): replaces the key's value, or adds the
-// key (and the section) when missing. False when the write cannot be represented.
+// key (and the section) when missing; every other line stays as it was. False, leaving
+// the document unchanged, when the write cannot be represented: an empty key, a line
+// break or NUL anywhere, an "=" in the key, a key that would turn the line into a
+// section header, or a character Windows-1252 lacks in an ANSI document.
 bool SetProfileString(ProfileDocument& document, const Text& section, const Text& key,
                       const Text& value);
 
