@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -119,7 +120,6 @@ struct Machine::Impl {
   std::string temp;  // the harness's own host folder: captured output, HOME, the root
   std::string root;  // the machine: QARIXCFG_ROOT, or the WINEPREFIX
   std::vector<std::pair<std::string, std::string>> env;
-  std::map<std::string, std::string> folders;  // known folders asked of qarixenv
   int runs = 0;
   int otherPrinters = 0;
 
@@ -242,6 +242,25 @@ void Machine::Impl::ResetWinePrefix(Machine& machine) {
       RemoveTree(machine.HostPath(std::string(kDriverFolder) + "\\" + name));
     }
   }
+  // Whatever else a test wrote anywhere on drive C (a log folder, a file in Documents)
+  // goes too: the files of the prefix as it first came are kept, every other one removed.
+  static std::set<std::string> pristine;
+  static bool known = false;
+  const fs::path drive = root + "/drive_c";
+  std::error_code ec;
+  std::vector<fs::path> added;
+  for (auto it = fs::recursive_directory_iterator(drive, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const std::string relative = it->path().lexically_relative(drive).string();
+    if (!known) {
+      pristine.insert(relative);
+    } else if (!pristine.count(relative)) {
+      added.push_back(it->path());
+      it.disable_recursion_pending();
+    }
+  }
+  known = true;
+  for (const fs::path& path : added) RemoveTree(path);
 }
 
 Machine::Machine() : impl_(new Impl) {
@@ -383,15 +402,19 @@ std::vector<std::string> Machine::List(const std::string& winPath) const {
 
 namespace {
 
-std::string KnownFolder(const Machine& machine, std::map<std::string, std::string>& cache,
-                        bool wine, const std::string& name, const std::string& emulated) {
+// Under Wine the prefix says; it is the same prefix for the whole test run, so each folder
+// is asked for once.
+std::string KnownFolder(const Machine& machine, bool wine, const std::string& name,
+                        const std::string& emulated) {
   if (!wine) return emulated;
+  static std::map<std::string, std::string> cache;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   const Result r = const_cast<Machine&>(machine).Env({"folder", name});
   std::string folder = r.out;
   while (!folder.empty() && (folder.back() == '\n' || folder.back() == '\r')) folder.pop_back();
   if (r.exitCode != 0 || folder.empty()) {
     ADD_FAILURE() << "qarixenv folder " << name << " failed: " << r.err;
+    return folder;
   }
   cache[name] = folder;
   return folder;
@@ -400,18 +423,18 @@ std::string KnownFolder(const Machine& machine, std::map<std::string, std::strin
 }  // namespace
 
 std::string Machine::AppData() const {
-  return KnownFolder(*this, impl_->folders, impl_->wine, "appdata",
+  return KnownFolder(*this, impl_->wine, "appdata",
                      std::string("C:\\users\\") + kUser + "\\AppData\\Roaming");
 }
 std::string Machine::CommonAppData() const {
-  return KnownFolder(*this, impl_->folders, impl_->wine, "commonappdata", "C:\\ProgramData");
+  return KnownFolder(*this, impl_->wine, "commonappdata", "C:\\ProgramData");
 }
 std::string Machine::Documents() const {
-  return KnownFolder(*this, impl_->folders, impl_->wine, "documents",
+  return KnownFolder(*this, impl_->wine, "documents",
                      std::string("C:\\users\\") + kUser + "\\Documents");
 }
 std::string Machine::ProgramFiles() const {
-  return KnownFolder(*this, impl_->folders, impl_->wine, "programfiles", "C:\\Program Files");
+  return KnownFolder(*this, impl_->wine, "programfiles", "C:\\Program Files");
 }
 std::string Machine::ConfigDir(const std::string& printer) const {
   return AppData() + "\\corvaprinter50\\" + printer;
@@ -423,7 +446,12 @@ std::string Machine::AddProductPrinter(const std::string& name, const std::strin
   std::string gpd = DataFolder() + "/" + gpdDataFile;
   if (impl_->wine) gpd = WineHostPath(gpd);
   const Result r = Env({"add-printer", name, "--data-file", dataFile, "--gpd", gpd});
-  if (r.exitCode != 0) ADD_FAILURE() << "cannot add printer " << name << ": " << r.err;
+  // Windows takes no printer name with a backslash or a comma; a test of such names
+  // goes on without the printer.
+  const bool refusedByWindows = impl_->wine && name.find_first_of("\\,") != std::string::npos;
+  if (r.exitCode != 0 && !refusedByWindows) {
+    ADD_FAILURE() << "cannot add printer " << name << ": " << r.err;
+  }
   return dataFile;
 }
 
