@@ -22,6 +22,38 @@ std::string_view WithoutExtension(std::string_view fileName) {
   return dot == std::string_view::npos ? fileName : fileName.substr(0, dot);
 }
 
+// False for a line that every rule copies unchanged: it holds no "[%" and does not begin
+// with "*M" or "*F" (the "*MasterUnits:" and "*Feature:" lines). Most lines of a large
+// file are such lines, and they are copied in runs rather than one by one.
+bool MayNeedWork(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] == ' ') ++i;
+  if (i + 1 < line.size() && line[i] == '*') {
+    const char c = line[i + 1];
+    if (c == 'M' || c == 'm' || c == 'F' || c == 'f') return true;
+  }
+  for (auto at = line.find('['); at != std::string_view::npos; at = line.find('[', at + 1))
+    if (at + 1 < line.size() && line[at + 1] == '%') return true;
+  return false;
+}
+
+// Template lines copied verbatim, CR LF included, and written out in one piece.
+struct VerbatimRun {
+  std::string_view templ;
+  std::size_t start = std::string_view::npos;
+  std::size_t end = 0;
+
+  void Extend(std::size_t lineStart, std::size_t lineEnd) {
+    if (start == std::string_view::npos) start = lineStart;
+    end = lineEnd;
+  }
+  void Flush(std::string& out) {
+    if (start == std::string_view::npos) return;
+    out.append(templ.substr(start, end - start));
+    start = std::string_view::npos;
+  }
+};
+
 }  // namespace
 
 GeneratedGpd GenerateGpd(std::string_view templateBytes, const GpdRestriction& restriction,
@@ -57,8 +89,20 @@ GeneratedGpd GenerateGpd(std::string_view templateBytes, const GpdRestriction& r
   bool formsDone = false;
   std::string& out = result.bytes;
   TemplateReader reader(templateBytes);
+  VerbatimRun run{templateBytes};
   std::string_view line;
-  while (reader.ReadLine(line)) {
+  for (std::size_t lineStart = 0; reader.ReadLine(line); lineStart = reader.pos) {
+    if (!MayNeedWork(line)) {
+      const std::size_t lineEnd = lineStart + line.size();
+      if (reader.pos == lineEnd + 2 && templateBytes.substr(lineEnd, 2) == "\r\n") {
+        run.Extend(lineStart, reader.pos);
+      } else {
+        run.Flush(out);
+        WriteLine(out, line);  // another line end becomes CR LF
+      }
+      continue;
+    }
+    run.Flush(out);
     if (Contains(line, "[%gpdfile]") || Contains(line, "[%modelname]")) {
       // Only the first kind found on a line is filled in.
       std::string filled(line);
@@ -105,6 +149,7 @@ GeneratedGpd GenerateGpd(std::string_view templateBytes, const GpdRestriction& r
       WriteLine(out, line);
     }
   }
+  run.Flush(out);
   return result;
 }
 

@@ -1,14 +1,28 @@
 #include "gpd/template_reader.h"
 
+#include <algorithm>
+
 namespace qarix::gpd {
+
+namespace {
+
+std::size_t Find(std::string_view bytes, char c, std::size_t from) {
+  return from >= bytes.size() ? std::string_view::npos : bytes.find(c, from);
+}
+
+}  // namespace
 
 bool TemplateReader::ReadLine(std::string_view& line) {
   if (pos >= bytes.size()) {
     line = {};
     return false;
   }
-  std::size_t end = pos;
-  while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+  if (!started_ || (nextCr_ != std::string_view::npos && nextCr_ < pos))
+    nextCr_ = Find(bytes, '\r', pos);
+  if (!started_ || (nextLf_ != std::string_view::npos && nextLf_ < pos))
+    nextLf_ = Find(bytes, '\n', pos);
+  started_ = true;
+  const std::size_t end = std::min({nextCr_, nextLf_, bytes.size()});
   line = bytes.substr(pos, end - pos);
   pos = end;
   if (pos < bytes.size()) {

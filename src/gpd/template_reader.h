@@ -17,6 +17,13 @@ struct TemplateReader {
 
   // False, with an empty line, only when the position is at the end.
   bool ReadLine(std::string_view& line);
+
+ private:
+  // Where the next CR and the next LF are (npos: none left), so that each is searched
+  // for once over the whole template, whichever kind of line end the file uses.
+  std::size_t nextCr_ = 0;
+  std::size_t nextLf_ = 0;
+  bool started_ = false;
 };
 
 // Counts the braces of a feature block's lines; the block is complete once as many "}" as

@@ -207,7 +207,7 @@ TEST(GpdGenerator, PlaceholderThatWouldReachTheLineLimitStaysWithAllAfterIt) {
 TEST(GpdGenerator, EveryKindOfLineEndBecomesCrLf) {
   const std::string expected = "*A: 1\r\n*B: 2\r\n\r\n*C: 3\r\n";
   for (const std::string templ : {"*A: 1\n*B: 2\n\n*C: 3", "*A: 1\r*B: 2\r\r*C: 3\r",
-                                  "*A: 1\n\r*B: 2\r\n\r\n*C: 3\n"}) {
+                                  "*A: 1\n\r*B: 2\r\n\r\n*C: 3\n", "*A: 1\r\n*B: 2\n\r\n*C: 3"}) {
     EXPECT_EQ(Generate(templ, {}).bytes, expected);
   }
 }
