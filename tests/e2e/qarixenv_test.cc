@@ -67,6 +67,15 @@ TEST(Qarixenv, AddPrinterCopiesTheGpdAndRefusesATakenName) {
   EXPECT_EQ(m.Env({"printers"}).out, "Image One\t" + dataFile + "\n");
 }
 
+TEST(Qarixenv, PrinterNamesKeepEveryCharacterAndOpenWithoutRegardToCase) {
+  Machine m;
+  const std::string name = "\xC3\x84rger 100%25 \xE2\x9C\x93";  // "Ärger 100%25 ✓"
+  const std::string dataFile = m.AddProductPrinter(name);
+  EXPECT_EQ(m.Env({"printers"}).out, name + "\t" + dataFile + "\n");
+  const Result r = m.Env({"devmode", "\xC3\xA4RGER 100%25 \xE2\x9C\x93", "8"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
 TEST(Qarixenv, UsageErrorsExitWithTwo) {
   Machine m;
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
