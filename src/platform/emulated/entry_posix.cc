@@ -1,4 +1,5 @@
 // The program's entry point off Windows: arguments arrive as UTF-8.
+#include <cstdio>
 #include <vector>
 
 #include "platform/platform.h"
@@ -7,6 +8,9 @@
 int main(int argc, char** argv) {
   std::vector<qarix::Text> args;
   for (int i = 1; i < argc; ++i) args.push_back(qarix::Utf8ToUtf16(argv[i]));
-  // Console output is written unbuffered by the platform layer, so nothing is left to flush.
-  return ProgramMain(args);
+  const int code = ProgramMain(args);
+  // The console service writes unbuffered; anything that went through stdio is flushed
+  // here so that no output is lost when the exit code is returned.
+  std::fflush(nullptr);
+  return code;
 }
