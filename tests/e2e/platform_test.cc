@@ -84,3 +84,19 @@ TEST(ReadOnlyFiles, AreNeitherReplacedNorLeftWithATemporaryBeside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AtomicWrites, LeaveNoTemporaryFileBehind) {
+  Machine m;
+  m.AddProductPrinter("P");
+  ASSERT_EQ(m.Cfg({"P", "save.folder=C:\\out"}).exitCode, 0);
+  const std::vector<std::string> files = m.List(m.ConfigDir("P"));
+  EXPECT_FALSE(files.empty());
+  for (const std::string& name : files) {
+    EXPECT_EQ(name.find("tmp"), std::string::npos) << name;
+    EXPECT_NE(name.front(), '.') << name;
+  }
+}
+
+}  // namespace
