@@ -1,5 +1,5 @@
 // Rules of the emulated machine that the programs make visible: Windows paths looked up
-// without regard to case, paths the machine refuses, read-only files.
+// without regard to case, paths the machine refuses, read-only files, atomic replacement.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,10 +82,6 @@ TEST(ReadOnlyFiles, AreNeitherReplacedNorLeftWithATemporaryBeside) {
             0);
   EXPECT_EQ(m.Read(dataFile), "");
 }
-
-}  // namespace
-
-namespace {
 
 TEST(AtomicWrites, LeaveNoTemporaryFileBehind) {
   Machine m;
