@@ -328,7 +328,11 @@ TEST_F(CommandLine, PrinterNamesThatClimbOutOfTheProductFolderAreInvalid) {
 
 TEST_F(CommandLine, ARecentPrinterOutsideTheCodePageTurnsTheToolIniIntoUnicode) {
   const std::string name = "Bild \xCE\xA9 Drucker";  // Greek capital omega
+  m.AddProductPrinter(kPrinter);
   m.AddProductPrinter(name);
+  ASSERT_EQ(m.Cfg({kPrinter, "-show"}).exitCode, 1);
+  ASSERT_EQ(m.Read(ToolIni()), RecentIni(kPrinter));
+
   const Result r = m.Cfg({name, "save.folder=C:\\x"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(m.Read(ToolIni()), e2e::Bom16(e2e::Crlf("[configure]\nprintername=" + name + "\n")));
