@@ -137,6 +137,18 @@ TEST_F(CommandLine, ListPrintersShowsOnlyTheProductsPrintersInSpoolerOrder) {
   EXPECT_EQ(r.exitCode, 1);
 }
 
+TEST_F(CommandLine, TheMarkerCountsInTheDataFilesNameOnlyAndInAnyCase) {
+  const std::string drivers = "C:\\windows\\system32\\spool\\drivers\\x64\\3\\";
+  m.Write(drivers + "QDEXELCAPS.GPD", e2e::DataFile("sample.gpd"));
+  m.Write(drivers + "dexel\\plain.gpd", e2e::DataFile("sample.gpd"));
+  ASSERT_EQ(m.Env({"add-printer", "Capitals", "--data-file", drivers + "QDEXELCAPS.GPD"}).exitCode, 0);
+  ASSERT_EQ(m.Env({"add-printer", "Folder Only", "--data-file", drivers + "dexel\\plain.gpd"}).exitCode,
+            0);
+  EXPECT_EQ(m.Cfg({"-listprinters"}).out, "\nInstalled instances:\nCapitals\n");
+  EXPECT_EQ(m.Cfg({"Folder Only", "save.folder=C:\\x"}).out, "Printer name invalid\n");
+  EXPECT_EQ(m.Cfg({"Capitals", "save.folder=C:\\x"}).exitCode, 0);
+}
+
 TEST_F(CommandLine, QuotedAndUnquotedPrinterNamesAreTheSameRequest) {
   m.AddProductPrinter(kPrinter);
   const Result quoted = m.Cfg({kPrinter, "save.folder=C:\\one"});
