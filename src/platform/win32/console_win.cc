@@ -15,8 +15,19 @@ bool IsConsole(HANDLE handle) {
   return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
 }
 
-// A console shows the text as it stands; a pipe or a file gets UTF-8, the encoding that
-// scripts reading the output expect whatever the console's code page.
+// A pipe or a file gets the lines as a Windows program writes them, in UTF-8 (what scripts
+// reading the output expect whatever the console's code page) with CR LF line ends.
+std::string RedirectedBytes(TextView text) {
+  Text lines;
+  lines.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) lines += u'\r';
+    lines += text[i];
+  }
+  return Utf16ToUtf8(lines);
+}
+
+// A console shows the text as it stands.
 void WriteTo(DWORD which, TextView text) {
   if (text.empty()) return;
   const HANDLE handle = GetStdHandle(which);
@@ -33,7 +44,7 @@ void WriteTo(DWORD which, TextView text) {
     }
     return;
   }
-  WriteAll(handle, Utf16ToUtf8(text));
+  WriteAll(handle, RedirectedBytes(text));
 }
 
 }  // namespace

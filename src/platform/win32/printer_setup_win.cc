@@ -1,7 +1,5 @@
 // Installing and removing a printer (qarixenv): a driver of its own whose data file is
 // the one given, a printer on it, and its starting device modes.
-#include <cwchar>
-
 #include "platform/win32/printer_handle.h"
 #include "platform/win32/win.h"
 
@@ -16,7 +14,7 @@ Text DriverNameOf(const Text& printer) { return printer + u" Driver"; }
 
 DEVMODEW StartingDevMode(const Text& printer) {
   DEVMODEW devMode{};
-  wcsncpy(devMode.dmDeviceName, W(printer), CCHDEVICENAME - 1);
+  lstrcpynW(devMode.dmDeviceName, W(printer), CCHDEVICENAME);
   devMode.dmSpecVersion = DM_SPECVERSION;
   devMode.dmSize = sizeof devMode;
   devMode.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PRINTQUALITY | DM_COLOR | DM_YRESOLUTION;

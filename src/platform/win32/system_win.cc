@@ -3,14 +3,30 @@
 
 namespace qarix::platform {
 
+namespace {
+
+// The deprecated call is the point: the report shows what the system tells this program.
+#if defined(_MSC_VER)
+#pragma warning(push)
+#pragma warning(disable : 4996)
+#elif defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#endif
+bool VersionEx(OSVERSIONINFOW* info) { return GetVersionExW(info) != FALSE; }
+#if defined(_MSC_VER)
+#pragma warning(pop)
+#elif defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+}  // namespace
+
 std::optional<OsVersion> GetOsVersion() {
   OsVersion version;
   OSVERSIONINFOEXW extended{};
   extended.dwOSVersionInfoSize = sizeof extended;
-  // The deprecated call is the point: the report shows what the system tells this program.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  if (GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&extended))) {
+  if (VersionEx(reinterpret_cast<OSVERSIONINFOW*>(&extended))) {
     version.extended = true;
     version.major = extended.dwMajorVersion;
     version.minor = extended.dwMinorVersion;
@@ -22,8 +38,7 @@ std::optional<OsVersion> GetOsVersion() {
   }
   OSVERSIONINFOW basic{};
   basic.dwOSVersionInfoSize = sizeof basic;
-  if (!GetVersionExW(&basic)) return std::nullopt;
-#pragma GCC diagnostic pop
+  if (!VersionEx(&basic)) return std::nullopt;
   version.major = basic.dwMajorVersion;
   version.minor = basic.dwMinorVersion;
   version.build = basic.dwBuildNumber;
