@@ -125,7 +125,9 @@ TEST(Report, PrinterWithFilesShowsTheirValuesInOrder) {
   EXPECT_EQ(r.exitCode, 1);
   // The template's own line breaks are printed as the file holds them (the harness turns
   // CR LF into LF for the Windows build).
-  if (!m.Wine()) EXPECT_NE(r.out.find("first line\r\nsecond line\n"), std::string::npos);
+  if (!m.Wine()) {
+    EXPECT_NE(r.out.find("first line\r\nsecond line\n"), std::string::npos);
+  }
   std::erase(r.out, '\r');
   std::string settings = kDefaultSettings;
   auto set = [&settings](const std::string& from, const std::string& to) {
