@@ -195,7 +195,6 @@ TEST_F(SettingsKeys, KeywordsMatchWithoutRegardToCase) {
 }
 
 TEST_F(SettingsKeys, ReadOnlyMarkerMakesTheRunFail) {
-  if (m.Wine()) GTEST_SKIP() << "relies on the emulated backend's read-only rule";
   Set("save.folder=c:\\temp");
   m.Write(File("readonly.ini"), "");
   m.SetReadOnly(File("save.ini"), true);
