@@ -173,6 +173,17 @@ TEST_F(Delivery, PlainTextPasswordIsEncodedByTheNextSave) {
   EXPECT_NE(ini.find("password=********YQFgA2cF\r\n"), std::string::npos) << ini;
 }
 
+TEST_F(Delivery, PlainPasswordTooLongToEncodeStaysAsItWas) {
+  // Encoded, 120 characters would not fit what a read delivers: it is kept in plain text
+  // rather than lost.
+  const std::string plain(120, 'p');
+  m.Write(File("email.ini"), Crlf("[email]\nmethod=1\npassword=" + plain + "\n"));
+  ExpectStored("email.zip=0");
+  const std::string ini = Bytes("email.ini");
+  EXPECT_NE(ini.find("\npassword=" + plain + "\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("\nzip=0\r\n"), std::string::npos) << ini;
+}
+
 TEST_F(Delivery, EmailLoadTimeRules) {
   m.Write(File("email.ini"),
           Crlf("[email]\nmethod=7\nport=587\nssl=1\npriority=9\nauth=9\nencoding=-1\n"
