@@ -169,6 +169,12 @@ TEST_F(CommandLine, SilentIsRemovedBeforeTheSplitAndSilencesTheOutcome) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_TRUE(Holds(ConfigFile(kPrinter, "image.ini"), "fileformat=1"));
+
+  // A switch is a switch wherever it stands, also inside a value.
+  const Result inside = m.Cfg({kPrinter, "save.basefilename=a-Silentb"});
+  EXPECT_EQ(inside.out, "");
+  EXPECT_EQ(inside.exitCode, 0);
+  EXPECT_TRUE(Holds(ConfigFile(kPrinter, "save.ini"), "basefilename=ab\r\n"));
 }
 
 TEST_F(CommandLine, NoPairAndNoSwitchIsAnError) {
