@@ -32,7 +32,7 @@ TEST(Text, ReplaceAllNoCaseRemovesEveryOccurrenceWithinCapacity) {
   const Case cases[] = {
       {u"P -Silent x=1 -SILENT", u"-silent", u"", 260, u"P  x=1 "},
       {u"aaa", u"a", u"bb", 260, u"bbbbbb"},
-      {u"aaa", u"a", u"bb", 5, u"bbbba"},  // the third would make 6: it stays
+      {u"aaa", u"a", u"bb", 6, u"bbbba"},  // the third would reach 6: it stays
       {u"abc", u"", u"x", 260, u"abc"},
       {u"abc", u"abcd", u"", 260, u"abc"},
       {u"xAx", u"a", u"aa", 0, u"xaax"},  // capacity 0: length + 2
