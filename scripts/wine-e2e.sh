@@ -99,5 +99,21 @@ for pid in $pids; do
   cat "$work/shard-$i.log"
   i=$((i + 1))
 done
+# One closing summary over the shards, in the test framework's own words, for whoever
+# reads only the last lines.
+if [ "$jobs" -gt 1 ]; then
+  logs=$(i=0; while [ $i -lt "$jobs" ]; do echo "$work/shard-$i.log"; i=$((i + 1)); done)
+  # shellcheck disable=SC2086
+  awk '
+    /^\[==========\] [0-9]+ tests? from .* ran/ { ran += $2 }
+    /^\[  PASSED  \] [0-9]+ tests?\.$/ { passed += $4 }
+    /^\[  SKIPPED \] [^ ]+$/ { skipped[++s] = $0 }
+    /^\[  FAILED  \] [^ ]+$/ { failed[++f] = $0 }
+    END {
+      printf "==== all %d shards\n[==========] %d tests ran.\n[  PASSED  ] %d tests.\n", shards, ran, passed
+      if (s) { printf "[  SKIPPED ] %d tests, listed below:\n", s; for (i = 1; i <= s; i++) print skipped[i] }
+      if (f) { printf "[  FAILED  ] %d tests, listed below:\n", f; for (i = 1; i <= f; i++) print failed[i] }
+    }' shards="$jobs" $logs
+fi
 echo "wine end-to-end run: $(( $(date +%s) - start )) s, $([ $status = 0 ] && echo passed || echo FAILED)" >&2
 exit $status
