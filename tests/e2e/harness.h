@@ -16,7 +16,7 @@ namespace e2e {
 
 struct Result {
   int exitCode = -1;
-  std::string out;  // standard output, as bytes (UTF-8 text); CR LF turned into LF
+  std::string out;  // standard output, as bytes (UTF-8 text); under Wine CR LF turned into LF
   std::string err;
 };
 
