@@ -129,6 +129,18 @@ TEST_F(GpdKeys, NothingIsLoggedWhenTheToolsComponentIsOff) {
   EXPECT_FALSE(m.Exists("C:\\logs\\qarix.log"));
 }
 
+TEST_F(GpdKeys, WithoutALogFileTheFailureGoesToTheDebuggerOutput) {
+  if (m.Wine()) GTEST_SKIP() << "read-only files are the emulated backend's own rule";
+  m.Write(m.ProgramFiles() + "\\corvaprinter50\\configure.ini",
+          Crlf("[eventlog]\nlogfile=\nui=1\n"));
+  m.SetReadOnly(gpdPath, true);
+  m.SetEnv("QARIXCFG_DEBUG", "1");
+  const Result r = m.Cfg({"P", "gpd.color=bw"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("GenerateGPDFile(" + gpdPath + ") failed"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "Failed: key=gpd.color, value=bw\n");
+}
+
 TEST_F(GpdKeys, MissingGpdFileIsAFailure) {
   m.Remove(gpdPath);
   const Result r = m.Cfg({"P", "gpd.orientation=landscape"});
