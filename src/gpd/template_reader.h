@@ -35,8 +35,9 @@ struct BraceCount {
   bool Complete() const { return open == close && open != 0; }
 };
 
-// Drops the rest of the feature block that `opening` (already read) begins: lines are read
-// until the block is complete or the template ends.
+// Drops the rest of the feature block that `opening` (the line the reader gave last) begins:
+// lines are read until the block is complete or the template ends. A "}" that closes an
+// enclosing block ends the block before it, and the reader is put back to that "}".
 void SkipFeatureBlock(std::string_view opening, TemplateReader& reader);
 
 }  // namespace qarix::gpd
