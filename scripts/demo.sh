@@ -59,10 +59,10 @@ show_file() {
 }
 
 echo "== a throw-away machine in $QARIXCFG_ROOT"
-qarixenv install-product 'C:\Program Files\corvaprinter50'
-qarixenv add-printer "$printer" --data-file "$gpd" --gpd tests/data/sample.gpd
-qarixenv add-printer "Office Laser" --data-file "$drivers\\laser.gpd" --gpd tests/data/sample.gpd
-qarixenv printers
+show qarixenv install-product 'C:\Program Files\corvaprinter50'
+show qarixenv add-printer "$printer" --data-file "$gpd" --gpd tests/data/sample.gpd
+show qarixenv add-printer "Office Laser" --data-file "$drivers\\laser.gpd" --gpd tests/data/sample.gpd
+show qarixenv printers
 
 show qarixcfg -help
 show qarixcfg -listprinters
