@@ -63,6 +63,12 @@ void WaitForKey() {
 void DebugOutput(TextView text) {
   const Text terminated(text);
   OutputDebugStringW(W(terminated));
+  // QARIXCFG_DEBUG also shows the messages on standard error, one line each, for whoever
+  // has no debugger at hand (and for the tests, as on the emulated machine).
+  wchar_t flag[2] = {};
+  if (GetEnvironmentVariableW(L"QARIXCFG_DEBUG", flag, 2) == 0) return;
+  while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.remove_suffix(1);
+  WriteStderr(Text(text) + u"\n");
 }
 
 }  // namespace qarix::platform
