@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -120,7 +121,7 @@ struct Machine::Impl {
   std::string temp;  // the harness's own host folder: captured output, HOME, the root
   std::string root;  // the machine: QARIXCFG_ROOT, or the WINEPREFIX
   std::vector<std::pair<std::string, std::string>> env;
-  int runs = 0;
+  std::atomic<int> runs{0};  // tests may start runs from several threads at once
   int otherPrinters = 0;
 
   Result Run(const std::string& program, const std::vector<std::string>& args);
@@ -315,6 +316,10 @@ std::string Machine::HostPath(const std::string& winPath) const {
   std::vector<std::string> parts;
   std::string current;
   auto flush = [&] {
+    // As Windows does: a name loses the dots and blanks it ends with.
+    if (current != "." && current != "..") {
+      while (!current.empty() && (current.back() == '.' || current.back() == ' ')) current.pop_back();
+    }
     if (current == "..") {
       if (!parts.empty()) parts.pop_back();
     } else if (!current.empty() && current != ".") {

@@ -36,6 +36,8 @@ TEST(EmulatedPaths, ExistingNamesInAnotherCaseAreTheOnesOnDisk) {
             documents + "/New Folder/A.ini\n");
   EXPECT_EQ(m.Env({"path", "C:\\windows\\..\\ProgramData\\.\\x"}).out,
             m.HostPath("C:\\ProgramData") + "/x\n");
+  EXPECT_EQ(m.Env({"path", "C:\\ProgramData. \\x.ini."}).out,
+            m.HostPath("C:\\ProgramData") + "/x.ini\n");
 }
 
 TEST(EmulatedPaths, PathsWithoutADriveOrClimbingAboveItAreRefused) {

@@ -31,6 +31,12 @@ std::optional<std::vector<Text>> Components(TextView rest) {
   std::vector<Text> parts;
   Text current;
   auto flush = [&]() -> bool {
+    // Windows drops the dots and blanks that end a name: "save.ini. " is "save.ini".
+    if (current != u"." && current != u"..") {
+      while (!current.empty() && (current.back() == u'.' || current.back() == u' ')) {
+        current.pop_back();
+      }
+    }
     if (current.empty() || current == u".") {
       current.clear();
       return true;
