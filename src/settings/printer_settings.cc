@@ -100,9 +100,13 @@ void LoadPrinterSettings(const Text& printer, PrinterSettings& settings) {
   settings = PrinterSettings{};
   auto loaded = std::make_shared<LoadedFiles>();
   loaded->printer = printer;
+  // All fourteen files share one folder: finding it once spares the registry and the
+  // install folder's configure.ini thirteen further look-ups.
+  const Text first = GetConfigFilePath(printer, kFiles[0].name);
+  const Text folder = first.empty() ? Text() : ParentDirectory(first) + u"\\";
   for (std::size_t i = 0; i < kFiles.size(); ++i) {
     const SettingsFile& file = kFiles[i];
-    const Text path = GetConfigFilePath(printer, file.name);
+    const Text path = folder.empty() ? Text() : folder + file.name;
     loaded->paths[i] = path;
     if (file.releaseReadOnly) ReleaseReadOnly(path);
     loaded->existed[i] = file.load(path, settings);
