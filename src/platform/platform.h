@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -73,6 +74,18 @@ bool RemoveFile(const Text& path);
 // inherits from its folder, which the product's other components (possibly running under
 // other accounts) must be able to read. False when the file is missing.
 bool RestrictToOwner(const Text& path);
+
+// An exclusive lock between processes on a lock file, held until the handle is dropped
+// or the process ends. Processes that only read the locked data never take it.
+struct FileLock;  // each backend's own
+struct FileLockRelease {
+  void operator()(FileLock* lock) const;
+};
+using HeldLock = std::unique_ptr<FileLock, FileLockRelease>;
+
+// Creates the lock file when missing and waits until this process holds it; null when the
+// file cannot be opened or locked.
+HeldLock LockFileExclusive(const Text& path);
 
 // ---------------------------------------------------------------------------------------
 // Locations and system information
