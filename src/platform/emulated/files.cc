@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/emulated/fault_injection.h"
 #include "platform/emulated/host_files.h"
 #include "platform/emulated/paths.h"
 #include "platform/platform.h"
@@ -53,10 +54,12 @@ bool ReplaceWholeFile(const Text& path, std::string_view bytes) {
 bool CreateNewFile(const Text& path, std::string_view bytes) {
   const auto host = ResolvePath(path);
   if (!host) return false;
-  const int fd = ::open(host->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const int fd = emulated::InjectedFault()
+                     ? -1
+                     : ::open(host->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = emulated::WriteAll(fd, bytes);
-  ok = ::fsync(fd) == 0 && ok;
+  ok = ok && !emulated::InjectedFault() && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   // A file half-written is worse than none: the caller was told it failed.
   if (!ok) ::unlink(host->c_str());
@@ -72,6 +75,7 @@ bool AppendToFile(const Text& path, std::string_view bytes, bool* created) {
   if (created != nullptr) *created = false;
   const auto host = ResolvePath(path);
   if (!host) return false;
+  if (emulated::InjectedFault()) return false;
   bool isNew = false;
   int fd = ::open(host->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd >= 0) {

@@ -7,9 +7,12 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/emulated/fault_injection.h"
+
 namespace qarix::emulated {
 
 bool WriteAll(int fd, std::string_view bytes) {
+  if (InjectedFault()) return false;
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -90,9 +93,11 @@ bool ReplaceHostFile(const std::string& path, std::string_view bytes) {
     if (::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
   }
   const std::string temp = TemporaryBeside(path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd =
+      InjectedFault() ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && !InjectedFault() &&
+            ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   // The read-only check is repeated at the last moment: rename(2) would replace a file
   // without write permission, which the machine must refuse.
@@ -101,7 +106,7 @@ bool ReplaceHostFile(const std::string& path, std::string_view bytes) {
       ok = false;
     }
   }
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  ok = ok && !InjectedFault() && ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
