@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/dispatch.h"
 #include "cli/instances.h"
+#include "cli/printer_lock.h"
 #include "cli/recent_printer.h"
 #include "cli/report.h"
 #include "cli/run.h"
@@ -79,6 +80,16 @@ int RunCommandLine(const std::vector<Text>& args) {
 
   if (setDefault) return SetDefaultPrinter(run);
   if (!SettlePrinter(run)) return 1;
+
+  // A change holds the printer from load to save; -show only reads and never waits.
+  platform::HeldLock lock;
+  if (!show) {
+    lock = LockPrinterSettings(run.printer);
+    if (!lock) {
+      if (!run.quiet) PrintLine(Format(u"Failed: key=%s, value=%s", {keyword, value}));
+      return 2;
+    }
+  }
 
   auto settings = std::make_unique<PrinterSettings>();
   LoadPrinterSettings(run.printer, *settings);
