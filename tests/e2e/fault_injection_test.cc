@@ -1,0 +1,175 @@
+// A disk that fails at every possible moment of a change: whichever file create, write,
+// flush or rename fails (QARIXCFG_FAIL_AT=N, emulated machine only), the run says
+// "Failed", every file holds either its old or its new bytes, and no temporary is left.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Machine;
+using e2e::Result;
+
+const std::string kPrinter = "P";
+const std::string kRecentPrinterFile = "qarixcfg.ini";
+
+// Every file of the machine (the spooler's store included): path below the root -> bytes.
+using Snapshot = std::map<std::string, std::string>;
+
+fs::path RootOf(const Machine& m) { return fs::path(m.HostPath("C:\\")).parent_path(); }
+
+Snapshot Take(const Machine& m) {
+  Snapshot files;
+  const fs::path root = RootOf(m);
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().lexically_relative(root).string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+// Puts the machine back exactly as the snapshot had it: same files, same bytes.
+void Restore(const Machine& m, const Snapshot& files) {
+  const fs::path root = RootOf(m);
+  std::vector<fs::path> extra;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && !files.count(entry.path().lexically_relative(root).string())) {
+      extra.push_back(entry.path());
+    }
+  }
+  for (const fs::path& path : extra) fs::remove(path);
+  for (const auto& [name, bytes] : files) {
+    fs::create_directories((root / name).parent_path());
+    std::ofstream out(root / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+bool IsTemporary(const std::string& path) {
+  return path.find(".tmp") != std::string::npos;
+}
+
+bool IsRecentPrinterFile(const std::string& path) {
+  return fs::path(path).filename() == kRecentPrinterFile;
+}
+
+struct Walk {
+  std::string name;      // what the case shows
+  std::string pair;      // keyword=value
+  bool primed = true;    // false: the printer's first run, which creates every file
+};
+
+class FaultInjection : public ::testing::TestWithParam<Walk> {
+ protected:
+  void SetUp() override {
+    if (m.Wine()) {
+      GTEST_SKIP() << "faults are injected by the emulated machine only";
+    }
+    m.AddProductPrinter(kPrinter);
+    // A primed printer has all its files and is the remembered one, as on a machine in use.
+    if (GetParam().primed) {
+      ASSERT_EQ(m.Cfg({kPrinter, "save.basefilename=primed"}).exitCode, 0);
+    }
+  }
+
+  Result RunWithFault(long n) {
+    m.SetEnv("QARIXCFG_FAIL_AT", std::to_string(n));
+    return m.Cfg({kPrinter, GetParam().pair});
+  }
+
+  Machine m;
+};
+
+// Walks the failing operation over every file operation of the run, until the run gets
+// through without reaching it.
+TEST_P(FaultInjection, EveryFailedWriteIsReportedAndLeavesOldOrNewBytes) {
+  const Walk& walk = GetParam();
+  const std::string keyword = walk.pair.substr(0, walk.pair.find('='));
+  const std::string value = walk.pair.substr(walk.pair.find('=') + 1);
+  const std::string failed = "Failed: key=" + keyword + ", value=" + value + "\n";
+
+  const Snapshot before = Take(m);
+  m.SetEnv("QARIXCFG_FAIL_AT", "0");
+  const Result clean = m.Cfg({kPrinter, walk.pair});
+  ASSERT_EQ(clean.exitCode, 0) << clean.out;
+  const Snapshot after = Take(m);
+  ASSERT_NE(before, after) << "the change writes nothing";
+  // A second clean run from the same start must give the same bytes, or the walk below
+  // could not tell new bytes from damaged ones.
+  Restore(m, before);
+  ASSERT_EQ(m.Cfg({kPrinter, walk.pair}).exitCode, 0);
+  ASSERT_EQ(Take(m), after) << "a clean run's bytes depend on more than the change";
+
+  bool finished = false;
+  int reached = 0;
+  for (long n = 1; n <= 400 && !finished; ++n) {
+    Restore(m, before);
+    const Result r = RunWithFault(n);
+    const Snapshot now = Take(m);
+    SCOPED_TRACE(walk.pair + " with file operation " + std::to_string(n) + " failing");
+    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 2) << "exit " << r.exitCode << "\n" << r.err;
+    if (r.exitCode == 2) ++reached;
+
+    if (now == after) {
+      // Either nothing failed (the walk is over) or what failed was retried and done.
+      finished = r.exitCode == 0;
+      if (r.exitCode == 2) {
+        EXPECT_EQ(r.out, failed);
+      }
+      continue;
+    }
+    for (const auto& [path, bytes] : now) {
+      EXPECT_FALSE(IsTemporary(path)) << "left behind: " << path;
+      const auto old = before.find(path);
+      const auto fresh = after.find(path);
+      const bool isOld = old != before.end() && old->second == bytes;
+      const bool isNew = fresh != after.end() && fresh->second == bytes;
+      EXPECT_TRUE(isOld || isNew) << "neither old nor new bytes: " << path;
+    }
+    for (const auto& [path, bytes] : before) {
+      if (!now.count(path)) ADD_FAILURE() << "lost: " << path;
+    }
+    // Remembering the printer is the tool's own convenience, not the change asked for:
+    // when only that file missed its new bytes, the change itself was stored.
+    bool onlyRecentPrinterMissed = true;
+    for (const auto& [path, bytes] : after) {
+      const auto it = now.find(path);
+      if ((it == now.end() || it->second != bytes) && !IsRecentPrinterFile(path)) {
+        onlyRecentPrinterMissed = false;
+      }
+    }
+    if (onlyRecentPrinterMissed) {
+      EXPECT_EQ(r.exitCode, 0) << r.out;
+    } else {
+      EXPECT_EQ(r.exitCode, 2) << "a change not stored was reported as " << r.out;
+      EXPECT_EQ(r.out, failed);
+    }
+  }
+  EXPECT_TRUE(finished) << "the walk never got through a run";
+  EXPECT_GE(reached, 4) << "a change writes at least one file: create, write, flush, rename";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, FaultInjection,
+    ::testing::Values(Walk{"RecordKey", "save.folder=c:\\out"},
+                      Walk{"RecordKeyFirstRun", "save.folder=c:\\out", false},
+                      Walk{"EventKey", "event.startdoc=c:\\tools\\start.exe"},
+                      Walk{"SentinelTemplate", "general.sentineltemplate=[%DocName] done"},
+                      Walk{"EmailBody", "email.body=Pages attached"},
+                      Walk{"EmailBodyFirstRun", "email.body=Pages attached", false},
+                      Walk{"WatermarkColor", "watermark.watermark_1.color=255"},
+                      Walk{"GpdDpi", "gpd.dpi=200,200x100:200"},
+                      Walk{"GpdPaperSize", "gpd.papersize=Letter,A4:Letter"}),
+    [](const ::testing::TestParamInfo<Walk>& info) { return info.param.name; });
+
+}  // namespace
