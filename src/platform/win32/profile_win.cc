@@ -25,28 +25,14 @@ std::vector<Text> SplitList(const std::vector<wchar_t>& buffer, DWORD length) {
   return items;
 }
 
-// The system cuts the last item of a list that does not fit. Items either fit whole or
-// are lost, so the list is read whole and then limited to what `bufferChars` would hold:
-// each item with its NUL, and the closing NUL.
+// What a buffer of `bufferChars` characters holds, as the system fills it: when the list
+// does not fit, its last item is cut and what follows is lost.
 template <typename Read>
 std::vector<Text> ReadList(std::size_t bufferChars, Read read) {
-  if (bufferChars < 2) return {};
-  std::vector<wchar_t> buffer(bufferChars < 4096 ? 4096 : bufferChars);
-  for (;;) {
-    const DWORD length = read(buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length + 2 < buffer.size() || buffer.size() >= (1u << 24)) {
-      std::vector<Text> items = SplitList(buffer, length);
-      std::vector<Text> fitting;
-      std::size_t used = 1;
-      for (Text& item : items) {
-        used += item.size() + 1;
-        if (used > bufferChars) break;
-        fitting.push_back(std::move(item));
-      }
-      return fitting;
-    }
-    buffer.assign(buffer.size() * 4, L'\0');
-  }
+  if (bufferChars < 2 || bufferChars > 0x7FFFFFFF) return {};
+  std::vector<wchar_t> buffer(bufferChars, L'\0');
+  const DWORD length = read(buffer.data(), static_cast<DWORD>(bufferChars));
+  return SplitList(buffer, length < bufferChars ? length : static_cast<DWORD>(bufferChars));
 }
 
 }  // namespace
