@@ -1,7 +1,7 @@
 // The GPD generator: any template with any restriction lists. It must not crash or read
 // past the template, its output must stay within a bound linear in the template's size,
 // every line must end in CR LF, and braces that nest properly in the template must nest
-// properly in the output.
+// properly in the output (but for a master-units line rewritten whole).
 //
 // Input: PRESENT 0x1F PAPERS 0x1F PAPER-DEFAULT 0x1F DPIS 0x1F DPI-DEFAULT 0x1F
 // ORIENTATIONS 0x1F ORIENTATION-DEFAULT 0x1F COLOURS 0x1F COLOUR-DEFAULT 0x1F FILE-NAME
@@ -45,6 +45,17 @@ bool BracesNest(std::string_view text) {
     if (c == '}' && --depth < 0) return false;
   }
   return depth == 0;
+}
+
+// A restricted resolution rewrites a master-units line whole, braces and all: the brace
+// check leaves out templates with a brace on such a line.
+bool BraceOnMasterUnitsLine(std::string_view templateBytes) {
+  gpd::TemplateReader reader(templateBytes);
+  std::string_view line;
+  while (reader.ReadLine(line))
+    if (gpd::BeginsWith(line, "*MasterUnits:") && line.find_first_of("{}") != line.npos)
+      return true;
+  return false;
 }
 
 bool EveryLineEndsInCrLf(std::string_view text) {
@@ -99,7 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FUZZ_CHECK(out.size() <= OutputBound(templateBytes));
   FUZZ_CHECK(EveryLineEndsInCrLf(out));
-  if (BracesNest(templateBytes)) FUZZ_CHECK(BracesNest(out));
+  if (BracesNest(templateBytes) &&
+      !(restriction.dpiList && BraceOnMasterUnitsLine(templateBytes)))
+    FUZZ_CHECK(BracesNest(out));
   // Forms follow the caller's paper list only.
   if (!restriction.paperList) FUZZ_CHECK(generated.forms.empty());
   return 0;
