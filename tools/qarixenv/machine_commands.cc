@@ -86,7 +86,7 @@ int SetOs(const Args& args) {
   version.productType = n[4];
   version.suiteMask = n[5];
   if (!platform::SetOsVersion(version, n[6], n[7] == 1)) {
-    return Fail(u"set-os works on the emulated machine only");
+    return Fail(u"cannot set the system version (only an emulated machine keeps one)");
   }
   return 0;
 }
