@@ -88,7 +88,7 @@ TEST_F(SettingsSave, OnlyTheChangedFileIsRewritten) {
     void (*change)(PrinterSettings&);
   } const cases[] = {
       {"save.ini", [](PrinterSettings& s) { PushRecentString(s.save.folder, 260, u"E:\\Out"); }},
-      {"image.ini", [](PrinterSettings& s) { s.tiffFax.software = u"x"; }},
+      {"image.ini", [](PrinterSettings& s) { s.tiffFax.software = Text(u"scanner 2"); }},
       {"general.ini", [](PrinterSettings& s) { s.general.opacity = 50; }},
       {"app.ini", [](PrinterSettings& s) { s.application.apptimeoutinterval = 9; }},
       {"text.ini", [](PrinterSettings& s) { s.text.formfeed = 0; }},
