@@ -169,6 +169,20 @@ TEST_F(SettingsSave, ImmediateWritesDuringTheRunAreKept) {
   EXPECT_TRUE(Holds(u"general.ini", u"sentinel=1"));
 }
 
+TEST_F(SettingsSave, EnableFlagsAreWrittenAtOnceIntoTheirOwnFiles) {
+  PrinterSettings s = Load();
+  s.watermarkEnable = 1;
+  s.redirectionEnable = 0xFFFFFFFF;
+  ASSERT_TRUE(WriteWatermarkEnable(Printer(), s));
+  ASSERT_TRUE(WriteRedirectionEnable(Printer(), s));
+  EXPECT_EQ(Text16(u"watermark.ini"), u"[watermark]\r\nenable=1\r\n");
+  EXPECT_EQ(Text16(u"printerredirection.ini"), u"[printerredirection]\r\nenable=-1\r\n");
+  EXPECT_EQ(ReadBytes(u"watermark.ini").substr(0, 2), "\xFF\xFE");
+  const PrinterSettings back = Load();
+  EXPECT_EQ(back.watermarkEnable, 1u);
+  EXPECT_EQ(back.redirectionEnable, 0xFFFFFFFFu);
+}
+
 TEST_F(SettingsSave, ReadOnlyMarkerMakesTheSaveFail) {
   SaveDefaults();
   WriteIni(u"readonly.ini", "");
