@@ -20,8 +20,10 @@ DispatchOutcome DispatchKeyword(Run& run, const Text& keyword, const Text& value
   const bool saved = SavePrinterSettings(run.printer, *run.settings);
   const bool stored = handled && saved;
   if (!run.quiet) {
+    // A password must not end up on the screen or in a script's log.
+    const Text shown = row->secret ? Text(8, u'*') : value;
     PrintLine(Format(stored ? u"Succeed: key=%s, value=%s" : u"Failed: key=%s, value=%s",
-                     {keyword, value}));
+                     {keyword, shown}));
   }
   return stored ? DispatchOutcome::Stored : DispatchOutcome::Failed;
 }

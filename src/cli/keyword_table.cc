@@ -161,7 +161,7 @@ constexpr KeywordRow kKeywords[] = {
     {u"email.deletefiles", u"", HandleEmailDeleteFiles},
     {u"email.profile", u"", HandleEmailProfile},
     {u"email.sharedsession", u"", HandleEmailSharedSession},
-    {u"email.password", u"", HandleEmailPassword},
+    {u"email.password", u"", HandleEmailPassword, true},
 
     {u"watermark.enable", u"", HandleWatermarkEnable},
     {u"watermark.watermark_%d.type", u"", HandleWatermarkType},

@@ -11,6 +11,7 @@ struct KeywordRow {
   const char16_t* keyword;  // "section.key"; may hold one %d (a template row for N = 1 to 10)
   const char16_t* alias;    // a second keyword selecting the same row, or empty
   KeywordHandler handler;
+  bool secret = false;      // the value is never echoed (a password)
 };
 
 std::span<const KeywordRow> KeywordTable();

@@ -81,9 +81,11 @@ class Delivery : public ::testing::Test {
   Result Set(const std::string& pair) { return m.Cfg({kPrinter, pair}); }
   void ExpectStored(const std::string& pair) {
     const Result r = Set(pair);
+    const std::string key = pair.substr(0, pair.find('='));
+    // The password is never echoed, not even in the outcome line.
+    const std::string shown = key == "email.password" ? "********" : pair.substr(pair.find('=') + 1);
     EXPECT_EQ(r.exitCode, 0) << pair;
-    EXPECT_EQ(r.out, "Succeed: key=" + pair.substr(0, pair.find('=')) + ", value=" +
-                         pair.substr(pair.find('=') + 1) + "\n");
+    EXPECT_EQ(r.out, "Succeed: key=" + key + ", value=" + shown + "\n");
   }
   std::string File(const std::string& name) { return m.ConfigDir(kPrinter) + "\\" + name; }
   std::string Bytes(const std::string& name) { return m.Read(File(name)).value_or("(missing)"); }
@@ -156,7 +158,7 @@ TEST_F(Delivery, PasswordLongerThan93CharactersIsRefused) {
   const std::string tooLong(94, 'k');
   Result r = Set("email.password=" + tooLong);
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_EQ(r.out, "Failed: key=email.password, value=" + tooLong + "\n");
+  EXPECT_EQ(r.out, "Failed: key=email.password, value=********\n");
   EXPECT_EQ(Bytes("email.ini"), before);
 
   r = m.Cfg({kPrinter, "email.password=" + tooLong, "-silent"});
