@@ -61,7 +61,7 @@ for t in "${targets[@]}"; do
   mapfile -t inputs < <(find "$fuzz/regressions/$t" "$fuzz/corpus/$t" -type f 2>/dev/null | sort)
   ((${#inputs[@]})) && cp "${inputs[@]}" "$work/corpus/"
   ok=1
-  if ((${#inputs[@]})) && ! "$bin" "${inputs[@]}" >"$log" 2>&1; then
+  if ((${#inputs[@]})) && ! "$bin" -artifact_prefix="$work/artifacts/" "${inputs[@]}" >"$log" 2>&1; then
     ok=0
   elif ! "$bin" -runs="$runs" -seed=1 -max_len=4096 -timeout=10 -print_final_stats=1 \
            -artifact_prefix="$work/artifacts/" "$work/corpus" >>"$log" 2>&1; then
