@@ -57,3 +57,48 @@ echo "settings: ratio show/git $(ratio "$show_us" "$git_us")  (goal: at most 1.0
 # ---------------------------------------------------------------------------------------
 # GPD benchmark section (engineer "gpd" adds it here).
 # ---------------------------------------------------------------------------------------
+# A restriction regenerates the whole GPD file: gpd.dpi on a synthetic description of about
+# 5 MB (thousands of feature blocks), beside cp of the same file (goal: at most 3 times).
+# The new file is flushed before it replaces the old one, which cp does not do, so cp and
+# sync is shown as well.
+gpd_runs=${BENCH_GPD_RUNS:-20}
+awk 'BEGIN {
+  ORS = "\r\n"
+  print "*GPDFileName: \"[%gpdfile]\""; print "*ModelName: \"[%modelname]\""
+  print "*MasterUnits: PAIR(1200, 1200)"
+  print "*Feature: Resolution"; print "{"; print "    *DefaultOption: 300x300"
+  print "    *Option: 300x300"; print "    {"; print "        *DPI: PAIR(300, 300)"
+  print "    }"; print "}"
+  print "*Feature: PaperSize"; print "{"; print "    *DefaultOption: A4"
+  print "    *Option: A4"; print "    {"; print "        *PrintableArea: PAIR(9921, 14031)"
+  print "    }"; print "    *Option: LETTER"; print "    {"
+  print "        *PrintableArea: PAIR(10200, 13200)"; print "    }"; print "}"
+  for (size = 0; size < 5 * 1024 * 1024; f++) {
+    block = sprintf("*Feature: Extra%d\r\n{\r\n    *rcNameID: =EXTRA_DISPLAY\r\n    *DefaultOption: Opt0", f)
+    for (o = 0; o < 8; o++)
+      block = block sprintf("\r\n    *Option: Opt%d\r\n    {\r\n        *Name: \"Option %d of feature %d\"\r\n        *Command: CmdSelect { *Order: DOC_SETUP.9 *Cmd: \"\" }\r\n    }", o, o, f)
+    block = block "\r\n}"
+    print block
+    size += length(block) + 2
+  }
+}' >"$work/big.gpd"
+"$build/qarixenv" add-printer BenchGpd \
+  --data-file 'C:\windows\system32\spool\drivers\x64\3\qdexel_benchgpd.gpd' --gpd "$work/big.gpd" >/dev/null
+"$build/qarixcfg" BenchGpd gpd.dpi=300 >/dev/null
+
+set_dpi() { "$build/qarixcfg" BenchGpd "gpd.dpi=$(((i % 2 + 1) * 300))"; }
+copy_gpd() { cp "$work/big.gpd" "$work/copy.gpd"; }
+copy_sync_gpd() { cp "$work/big.gpd" "$work/copy.gpd" && sync "$work/copy.gpd"; }
+runs_before=$runs
+runs=$gpd_runs
+dpi_us=$(median_us set_dpi)
+cp_us=$(median_us copy_gpd)
+cp_sync_us=$(median_us copy_sync_gpd)
+runs=$runs_before
+
+echo "gpd: $gpd_runs runs each on $(wc -c <"$work/big.gpd") bytes, median wall time"
+echo "gpd: qarixcfg BenchGpd gpd.dpi=...  ${dpi_us} us"
+echo "gpd: cp of the same file            ${cp_us} us"
+echo "gpd: cp and sync of it              ${cp_sync_us} us"
+echo "gpd: ratio dpi/cp  $(ratio "$dpi_us" "$cp_us")  (goal: at most 3)"
+echo "gpd: ratio dpi/(cp and sync) $(ratio "$dpi_us" "$cp_sync_us")"
