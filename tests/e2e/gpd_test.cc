@@ -66,6 +66,22 @@ TEST_F(GpdKeys, ResolutionsWithDefaultRewriteMasterUnitsAndPaperSizes) {
             std::string::npos);
 }
 
+TEST_F(GpdKeys, ValueSplitsAtItsLastColonAndAnEmptyValueOffersEverything) {
+  ASSERT_EQ(m.Cfg({"P", "gpd.orientation=landscape:portrait:landscape"}).exitCode, 0);
+  std::string gpd = GpdFile();
+  EXPECT_NE(gpd.find("    *DefaultOption: LANDSCAPE_CC90\r\n    *Option: PORTRAIT\r\n"),
+            std::string::npos);
+  EXPECT_NE(gpd.find("    *Option: LANDSCAPE_CC90\r\n"), std::string::npos);
+
+  ASSERT_EQ(m.Cfg({"P", "gpd.color=bw"}).exitCode, 0);
+  EXPECT_EQ(GpdFile().find("*Option: 24bpp"), std::string::npos);
+  const Result r = m.Cfg({"P", "gpd.color="});
+  EXPECT_EQ(r.out, "Succeed: key=gpd.color, value=\n");
+  gpd = GpdFile();
+  EXPECT_NE(gpd.find("    *DefaultOption: Mono\r\n    *Option: Mono\r\n"), std::string::npos);
+  EXPECT_NE(gpd.find("    *Option: 24bpp\r\n"), std::string::npos);
+}
+
 TEST_F(GpdKeys, PaperSizesWithoutBuiltInPaperBecomeForms) {
   if (m.Wine()) GTEST_SKIP() << "Wine keeps no user forms";
   ASSERT_EQ(m.Cfg({"P", "gpd.papersize=A0;B4(JIS);A4:a4"}).exitCode, 0);
