@@ -8,7 +8,6 @@
 // 0x1F TEMPLATE. PRESENT names the lists and defaults that are given, one letter each
 // (p P d D o O c C, in the order of the fields); the others are absent whatever their
 // field holds. Lists are UTF-8; the file name and the template are raw bytes.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,7 +24,7 @@ namespace {
 namespace gpd = qarix::gpd;
 
 // More than any generated feature block: the paper block with every size, its numbers
-// written in the largest master units a template can name, stays below half of this.
+// written in the largest master units a template can name, stays below a quarter of this.
 constexpr std::size_t kMaxBlock = 64 * 1024;
 
 // The line "*MasterUnits: PAIR(x, y)" and any line with a placeholder filled in.
@@ -66,18 +65,18 @@ bool EveryLineEndsInCrLf(std::string_view text) {
   return text.empty() || text.ends_with("\r\n");
 }
 
-// What the output may hold at most: each template line once with CR LF, grown to a filled
-// placeholder or master-units line, or replaced by one generated block.
+// What the output may hold at most: each template line once with CR LF, grown by a filled
+// placeholder or master-units line, or by one generated block (a feature line's tail that
+// closes an enclosing block is copied after it, with a line end of its own).
 std::size_t OutputBound(std::string_view templateBytes) {
   gpd::TemplateReader reader(templateBytes);
   std::string_view line;
   std::size_t bound = 0;
   while (reader.ReadLine(line)) {
-    std::size_t most = line.size();
-    if (gpd::BeginsWith(line, "*Feature:")) most = std::max(most, kMaxBlock);
+    bound += line.size() + 2;
+    if (gpd::BeginsWith(line, "*Feature:")) bound += kMaxBlock + 2;
     if (gpd::BeginsWith(line, "*MasterUnits:") || line.find('[') != std::string_view::npos)
-      most = std::max(most, kMaxFilledLine);
-    bound += most + 2;
+      bound += kMaxFilledLine;
   }
   return bound;
 }
