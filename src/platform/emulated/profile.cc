@@ -108,21 +108,18 @@ bool WriteProfileStrings(const Text& file, std::span<const ProfileWrite> writes,
     document.encoding = encoding == NewFileEncoding::Utf16Le ? ProfileDocument::Encoding::Utf16Le
                                                              : ProfileDocument::Encoding::Ansi;
   }
-  // Like one WritePrivateProfileStringW after another: a key that cannot be stored does
-  // not keep the others from being stored, but the caller learns of it.
-  bool all = true, any = false;
+  // One change, stored whole or not at all: a key that cannot be stored (a character the
+  // file's code page lacks) leaves the file as it was, as the Windows backend does, so a
+  // run that says "Failed" has changed nothing.
   for (const ProfileWrite& w : writes) {
-    const bool stored = emulated::SetProfileString(document, w.section, w.key, w.value);
-    all = all && stored;
-    any = any || stored;
+    if (!emulated::SetProfileString(document, w.section, w.key, w.value)) return false;
   }
-  if (!any) return false;
   if (!emulated::ReplaceHostFile(*host, emulated::SerializeProfile(document))) {
     Cache().erase(*host);
     return false;
   }
   Remember(*host, document);
-  return all;
+  return true;
 }
 
 }  // namespace qarix::platform
