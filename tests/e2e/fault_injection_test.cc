@@ -4,60 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "machine_snapshot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using e2e::Machine;
 using e2e::Result;
+using e2e::Snapshot;
 
 const std::string kPrinter = "P";
 const std::string kRecentPrinterFile = "qarixcfg.ini";
-
-// Every file of the machine (the spooler's store included): path below the root -> bytes.
-using Snapshot = std::map<std::string, std::string>;
-
-fs::path RootOf(const Machine& m) { return fs::path(m.HostPath("C:\\")).parent_path(); }
-
-Snapshot Take(const Machine& m) {
-  Snapshot files;
-  const fs::path root = RootOf(m);
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().lexically_relative(root).string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return files;
-}
-
-// Puts the machine back exactly as the snapshot had it: same files, same bytes.
-void Restore(const Machine& m, const Snapshot& files) {
-  const fs::path root = RootOf(m);
-  std::vector<fs::path> extra;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file() && !files.count(entry.path().lexically_relative(root).string())) {
-      extra.push_back(entry.path());
-    }
-  }
-  for (const fs::path& path : extra) fs::remove(path);
-  for (const auto& [name, bytes] : files) {
-    fs::create_directories((root / name).parent_path());
-    std::ofstream out(root / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-}
-
-bool IsTemporary(const std::string& path) {
-  return path.find(".tmp") != std::string::npos;
-}
 
 bool IsRecentPrinterFile(const std::string& path) {
   return fs::path(path).filename() == kRecentPrinterFile;
@@ -68,6 +31,8 @@ struct Walk {
   std::string pair;      // keyword=value
   bool primed = true;    // false: the printer's first run, which creates every file
 };
+
+void PrintTo(const Walk& w, std::ostream* os) { *os << w.pair; }
 
 class FaultInjection : public ::testing::TestWithParam<Walk> {
  protected:
@@ -98,24 +63,24 @@ TEST_P(FaultInjection, EveryFailedWriteIsReportedAndLeavesOldOrNewBytes) {
   const std::string value = walk.pair.substr(walk.pair.find('=') + 1);
   const std::string failed = "Failed: key=" + keyword + ", value=" + value + "\n";
 
-  const Snapshot before = Take(m);
+  const Snapshot before = e2e::TakeSnapshot(m);
   m.SetEnv("QARIXCFG_FAIL_AT", "0");
   const Result clean = m.Cfg({kPrinter, walk.pair});
   ASSERT_EQ(clean.exitCode, 0) << clean.out;
-  const Snapshot after = Take(m);
+  const Snapshot after = e2e::TakeSnapshot(m);
   ASSERT_NE(before, after) << "the change writes nothing";
   // A second clean run from the same start must give the same bytes, or the walk below
   // could not tell new bytes from damaged ones.
-  Restore(m, before);
+  e2e::RestoreSnapshot(m, before);
   ASSERT_EQ(m.Cfg({kPrinter, walk.pair}).exitCode, 0);
-  ASSERT_EQ(Take(m), after) << "a clean run's bytes depend on more than the change";
+  ASSERT_EQ(e2e::TakeSnapshot(m), after) << "a clean run's bytes depend on more than the change";
 
   bool finished = false;
   int reached = 0;
   for (long n = 1; n <= 400 && !finished; ++n) {
-    Restore(m, before);
+    e2e::RestoreSnapshot(m, before);
     const Result r = RunWithFault(n);
-    const Snapshot now = Take(m);
+    const Snapshot now = e2e::TakeSnapshot(m);
     SCOPED_TRACE(walk.pair + " with file operation " + std::to_string(n) + " failing");
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 2) << "exit " << r.exitCode << "\n" << r.err;
     if (r.exitCode == 2) ++reached;
@@ -129,7 +94,7 @@ TEST_P(FaultInjection, EveryFailedWriteIsReportedAndLeavesOldOrNewBytes) {
       continue;
     }
     for (const auto& [path, bytes] : now) {
-      EXPECT_FALSE(IsTemporary(path)) << "left behind: " << path;
+      EXPECT_FALSE(e2e::IsTemporaryFile(path)) << "left behind: " << path;
       const auto old = before.find(path);
       const auto fresh = after.find(path);
       const bool isOld = old != before.end() && old->second == bytes;
