@@ -39,10 +39,11 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 echo "== fuzz: configure and build"
+mkdir -p "$dir"
 if ! { CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DQARIX_FUZZ=ON -DQARIX_TESTS=OFF \
          -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-       ninja -C "$dir" -j2 fuzz_targets >"$dir.build.log" 2>&1; }; then
-  tail -n 40 "$dir.build.log"
+       ninja -C "$dir" -j2 fuzz_targets >"$dir/fuzz-build.log" 2>&1; }; then
+  tail -n 40 "$dir/fuzz-build.log"
   failed=${#targets[@]}
   summary
   exit
