@@ -11,6 +11,7 @@
 #include "cli/report.h"
 #include "cli/run.h"
 #include "cli/usage.h"
+#include "diag/debug_message.h"
 #include "settings/locations.h"
 #include "settings/printer_settings.h"
 #include "settings/text.h"
@@ -28,7 +29,9 @@ bool IsUsablePrinter(const Text& printer) {
 // A printer named on the line is remembered for the runs that name none (or a wrong one).
 bool SettlePrinter(Run& run) {
   if (IsUsablePrinter(run.printer)) {
-    WriteRecentPrinter(run.printer);
+    // Remembering is the tool's own convenience, not the change asked for: a run that
+    // cannot remember still does its work, and leaves word of it for whoever debugs.
+    if (!WriteRecentPrinter(run.printer)) DebugMessage(u"qarixcfg: qarixcfg.ini not written");
     return true;
   }
   run.printer = ReadRecentPrinter();
