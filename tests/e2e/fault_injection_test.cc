@@ -138,3 +138,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Walk>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// The printer named on the line is remembered before the change is made. When that file
+// cannot be written, the change is still made and reported, and the failure to remember
+// shows in the debugger output.
+TEST(FaultInjectionRecentPrinter, FailingToRememberThePrinterDoesNotFailTheChange) {
+  Machine m;
+  if (m.Wine()) {
+    GTEST_SKIP() << "faults are injected by the emulated machine only";
+  }
+  m.AddProductPrinter(kPrinter);
+  m.SetEnv("QARIXCFG_FAIL_AT", "1");  // the first file written is qarixcfg.ini
+  m.SetEnv("QARIXCFG_DEBUG", "1");
+  const Result r = m.Cfg({kPrinter, "save.basefilename=kept"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "Succeed: key=save.basefilename, value=kept\n");
+  EXPECT_NE(r.err.find("qarixcfg: qarixcfg.ini not written"), std::string::npos) << r.err;
+  EXPECT_FALSE(m.Exists(m.AppData() + "\\corvaprinter50\\" + kRecentPrinterFile));
+  m.SetEnv("QARIXCFG_FAIL_AT", "0");
+  EXPECT_NE(m.Cfg({kPrinter, "-show"}).out.find("\nsave.basefilename=kept\n"), std::string::npos);
+}
+
+}  // namespace
