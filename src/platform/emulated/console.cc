@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 #include "platform/emulated/host_files.h"
 #include "platform/platform.h"
@@ -11,12 +12,40 @@
 
 namespace qarix::platform {
 
-// Straight to the descriptor, so nothing waits in a buffer when the program ends or
-// another stream is written in between.
-void WriteStdout(TextView text) { emulated::WriteAll(STDOUT_FILENO, Utf16ToUtf8(text)); }
-void WriteStderr(TextView text) { emulated::WriteAll(STDERR_FILENO, Utf16ToUtf8(text)); }
+namespace {
+
+// Standard output is gathered and written in large pieces (a report is a hundred lines);
+// it is written out before anything goes to standard error, before a key is awaited and
+// when the program ends, so nothing is lost or reordered.
+std::string& PendingStdout() {
+  static std::string pending;
+  return pending;
+}
+
+void FlushStdout() {
+  std::string& pending = PendingStdout();
+  if (pending.empty()) return;
+  emulated::WriteAll(STDOUT_FILENO, pending);
+  pending.clear();
+}
+
+}  // namespace
+
+void WriteStdout(TextView text) {
+  // The buffer exists before the flush is registered, so it is flushed before it is gone.
+  std::string& pending = PendingStdout();
+  static const bool registered = std::atexit(FlushStdout) == 0;
+  pending += Utf16ToUtf8(text);
+  if (!registered || pending.size() >= 64 * 1024) FlushStdout();
+}
+
+void WriteStderr(TextView text) {
+  FlushStdout();
+  emulated::WriteAll(STDERR_FILENO, Utf16ToUtf8(text));
+}
 
 void WaitForKey() {
+  FlushStdout();
   if (!::isatty(STDIN_FILENO)) return;
   termios saved{};
   if (::tcgetattr(STDIN_FILENO, &saved) != 0) return;
@@ -38,6 +67,7 @@ void DebugOutput(TextView text) {
   while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) {
     text.remove_suffix(1);
   }
+  FlushStdout();
   emulated::WriteAll(STDERR_FILENO, Utf16ToUtf8(text) + "\n");
 }
 

@@ -59,7 +59,7 @@ bool CreateNewFile(const Text& path, std::string_view bytes) {
                      : ::open(host->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = emulated::WriteAll(fd, bytes);
-  ok = ok && !emulated::InjectedFault() && ::fsync(fd) == 0;
+  ok = ok && !emulated::InjectedFault();  // the flush point (see ReplaceHostFile)
   ok = ::close(fd) == 0 && ok;
   // A file half-written is worse than none: the caller was told it failed.
   if (!ok) ::unlink(host->c_str());

@@ -36,15 +36,6 @@ std::string TemporaryBeside(const std::string& path) {
          std::to_string(counter++);
 }
 
-void SyncFolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 std::optional<HostStat> StatHost(const std::string& path) {
@@ -96,8 +87,11 @@ bool ReplaceHostFile(const std::string& path, std::string_view bytes) {
   const int fd =
       InjectedFault() ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && !InjectedFault() &&
-            ::fsync(fd) == 0;
+  // Every byte is handed to the kernel and the file closed before the rename, so a reader
+  // sees either the old file or the whole new one. Like git with its config, the emulated
+  // machine leaves durability across a power cut to the host's file system (ext4 orders a
+  // replacing rename after its data): a disk flush per file would make every run wait.
+  bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && !InjectedFault();
   ok = ::close(fd) == 0 && ok;
   // The read-only check is repeated at the last moment: rename(2) would replace a file
   // without write permission, which the machine must refuse.
@@ -111,7 +105,6 @@ bool ReplaceHostFile(const std::string& path, std::string_view bytes) {
     ::unlink(temp.c_str());
     return false;
   }
-  SyncFolderOf(path);
   return true;
 }
 

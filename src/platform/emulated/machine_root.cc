@@ -17,6 +17,8 @@ std::string EnvOr(const char* name, const std::string& fallback) {
 // mkdir -p; failures show later as failed file operations, which is what a caller sees
 // on a machine whose disk refuses writes.
 void MakeFolders(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return;  // the usual case: made by an earlier run
   for (std::size_t at = 1; at <= path.size(); ++at) {
     if (at == path.size() || path[at] == '/') {
       ::mkdir(path.substr(0, at).c_str(), 0755);

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/emulated/machine_root.h"
@@ -86,9 +87,29 @@ std::optional<std::string> FindNoCase(const std::string& folder, const Text& nam
   return found;
 }
 
+// Folders found on disk during this run, by their folded Windows path. A run never
+// removes a folder, so a folder once found stays where it was; this spares every later
+// path under it a stat and a directory listing per component.
+std::unordered_map<Text, std::string>& KnownFolders() {
+  static std::unordered_map<Text, std::string> folders;
+  return folders;
+}
+
+// Extends the folded key by one component and, for a folder (not the last component,
+// which may be a file that is about to be replaced or removed), remembers where it is.
+void Remember(Text& key, const Text& part, const std::string& host, bool isFolder) {
+  key += u'\\';
+  for (char16_t c : part) key.push_back(FoldName(c));
+  if (isFolder) KnownFolders().emplace(key, host);
+}
+
 }  // namespace
 
 std::optional<std::string> ResolvePath(const Text& path) {
+  // A settings file is asked for again and again in one run (each section read); a path
+  // that led to something on disk leads there for the rest of the run.
+  static std::unordered_map<Text, std::string> resolved;
+  if (const auto known = resolved.find(path); known != resolved.end()) return known->second;
   if (path.size() < 2 || path[1] != u':') return std::nullopt;
   char16_t drive = FoldName(path[0]);
   if (drive < u'a' || drive > u'z') return std::nullopt;
@@ -96,18 +117,33 @@ std::optional<std::string> ResolvePath(const Text& path) {
   if (!parts) return std::nullopt;
 
   std::string host = MachineRoot() + "/drive_" + static_cast<char>(drive);
-  bool onDisk = Exists(host);
-  for (const Text& part : *parts) {
+  Text key(1, drive);
+  std::size_t next = 0;
+  // The longest prefix of folders already found.
+  for (Text prefix = key; next + 1 < parts->size(); ++next) {
+    prefix += u'\\';
+    for (char16_t c : (*parts)[next]) prefix.push_back(FoldName(c));
+    const auto known = KnownFolders().find(prefix);
+    if (known == KnownFolders().end()) break;
+    key = prefix;
+    host = known->second;
+  }
+  bool onDisk = next > 0 || Exists(host);
+  for (; next < parts->size(); ++next) {
+    const Text& part = (*parts)[next];
     const std::string exact = Utf16ToUtf8(part);
     if (onDisk && !Exists(host + "/" + exact)) {
       if (auto other = FindNoCase(host, part)) {
         host += "/" + *other;
+        Remember(key, part, host, next + 1 < parts->size());
         continue;
       }
       onDisk = false;
     }
     host += "/" + exact;
+    if (onDisk) Remember(key, part, host, next + 1 < parts->size());
   }
+  if (onDisk) resolved.emplace(path, host);
   return host;
 }
 
