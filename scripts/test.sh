@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages), builds everything and runs every test:
 # the unit and end-to-end suites on the emulated build, the same again under the address and
-# undefined-behaviour sanitizers, and the end-to-end suite against the Windows build under
-# Wine. Ends with one summary line. Never reads standard input, needs no display.
+# undefined-behaviour sanitizers, a short run of every fuzz target, and the end-to-end suite
+# against the Windows build under Wine. Ends with one summary line. Never reads standard
+# input, needs no display.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
 packages=(cmake ninja-build g++ git googletest libgtest-dev libgmock-dev
-          g++-mingw-w64-x86-64-posix wine64)
+          clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix wine64)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -45,6 +46,16 @@ run_ctest_stage() {  # name build-dir cmake-args...
 
 run_ctest_stage emulated build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_ctest_stage sanitizers build-asan -DCMAKE_BUILD_TYPE=Debug -DQARIX_SANITIZE=ON
+
+echo "== fuzz: a short run of every target"
+scripts/fuzz.sh </dev/null | tee fuzz.log
+fuzz_rc=${PIPESTATUS[0]}
+fuzz_line=$(grep -E '^fuzz: [0-9]+ passed, [0-9]+ failed$' fuzz.log | tail -n 1)
+if [[ -n $fuzz_line ]]; then
+  passed=$((passed + $(sed -E 's/^fuzz: ([0-9]+) passed.*/\1/' <<<"$fuzz_line")))
+  failed=$((failed + $(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$fuzz_line")))
+fi
+[[ $fuzz_rc -eq 0 && -n $fuzz_line ]] || stages_failed+=("fuzz")
 
 echo "== windows: build and end-to-end tests under Wine"
 if scripts/windows-build.sh build-windows >build-windows.log 2>&1; then
