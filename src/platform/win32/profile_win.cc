@@ -35,6 +35,21 @@ std::vector<Text> ReadList(std::size_t bufferChars, Read read) {
   return SplitList(buffer, length < bufferChars ? length : static_cast<DWORD>(bufferChars));
 }
 
+// The system's writer keeps an ANSI file ANSI and turns each character the code page
+// lacks into '?' without a word: such a change is refused instead of stored mangled.
+bool FitsFile(std::string_view current, bool exists, NewFileEncoding encoding,
+              std::span<const ProfileWrite> writes) {
+  const bool unicode =
+      exists ? current.substr(0, 2) == "\xFF\xFE" : encoding == NewFileEncoding::Utf16Le;
+  if (unicode) return true;
+  for (const ProfileWrite& w : writes) {
+    for (const Text* text : {&w.section, &w.key, &w.value}) {
+      if (FromAnsi(ToAnsi(*text)) != *text) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<Text> ReadProfileSectionNames(const Text& file, std::size_t bufferChars) {
@@ -78,6 +93,7 @@ bool WriteProfileStrings(const Text& file, std::span<const ProfileWrite> writes,
   if (target.empty() || IsFolder(target) || IsReadOnlyFile(target)) return false;
   const auto current = ReadWholeFile(target);
   if (!current && GetFileAttributesW(W(target)) != INVALID_FILE_ATTRIBUTES) return false;
+  if (!FitsFile(current.value_or(""), current.has_value(), encoding, writes)) return false;
 
   FileHandle handle;
   const auto temporary = CreateTemporaryBeside(target, handle);
