@@ -15,4 +15,8 @@ enum class DispatchOutcome {
 // everything was stored.
 DispatchOutcome DispatchKeyword(Run& run, const Text& keyword, const Text& value);
 
+// Reports a change that could not be begun as failed (an unknown keyword as unknown),
+// running and saving nothing.
+DispatchOutcome RefuseKeyword(const Run& run, const Text& keyword, const Text& value);
+
 }  // namespace qarix

@@ -89,7 +89,7 @@ int RunCommandLine(const std::vector<Text>& args) {
   if (!show) {
     lock = LockPrinterSettings(run.printer);
     if (!lock) {
-      if (!run.quiet) PrintLine(Format(u"Failed: key=%s, value=%s", {keyword, value}));
+      RefuseKeyword(run, keyword, value);
       return 2;
     }
   }
