@@ -1,5 +1,7 @@
 #include "platform/emulated/fault_injection.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -28,6 +30,11 @@ bool InjectedFault() {
   if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
   if (failAt == 0) return false;
   if (++count != failAt) return false;
+  // Tells a test that the fault was reached (a run may recover from it and succeed).
+  static const char kNote[] = "qarixcfg: injected file fault\n";
+  if (::write(2, kNote, sizeof kNote - 1) < 0) {
+    // Nothing more can be said when standard error is gone.
+  }
   errno = ENOSPC;
   return true;
 }
