@@ -125,6 +125,10 @@ TEST(Concurrency, ShowDoesNotTakeThePrintersLock) {
   EXPECT_EQ(change.exitCode, 2);
   EXPECT_EQ(change.out, "Failed: key=save.folder, value=c:\\other\n");
   EXPECT_EQ(m.Read(m.ConfigDir(kPrinter) + "\\save.ini").value_or(""), before);
+  // Refused, a password stays off the screen all the same.
+  const Result password = m.Cfg({kPrinter, "email.password=secret"});
+  EXPECT_EQ(password.exitCode, 2);
+  EXPECT_EQ(password.out, "Failed: key=email.password, value=********\n");
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_P(FaultInjection, EveryFailedWriteIsReportedAndLeavesOldOrNewBytes) {
   const Walk& walk = GetParam();
   const std::string keyword = walk.pair.substr(0, walk.pair.find('='));
   const std::string value = walk.pair.substr(walk.pair.find('=') + 1);
-  const std::string failed = "Failed: key=" + keyword + ", value=" + value + "\n";
+  const std::string shown = keyword == "email.password" ? "********" : value;  // never on screen
+  const std::string failed = "Failed: key=" + keyword + ", value=" + shown + "\n";
 
   const Snapshot before = e2e::TakeSnapshot(m);
   m.SetEnv("QARIXCFG_FAIL_AT", "0");
@@ -85,9 +86,16 @@ TEST_P(FaultInjection, EveryFailedWriteIsReportedAndLeavesOldOrNewBytes) {
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 2) << "exit " << r.exitCode << "\n" << r.err;
     if (r.exitCode == 2) ++reached;
 
+    const bool faulted = r.err.find("qarixcfg: injected file fault") != std::string::npos;
+    if (!faulted) {
+      // The run ended before the Nth file operation: every one has been made to fail.
+      EXPECT_EQ(r.exitCode, 0);
+      EXPECT_EQ(now, after);
+      finished = true;
+      continue;
+    }
     if (now == after) {
-      // Either nothing failed (the walk is over) or what failed was retried and done.
-      finished = r.exitCode == 0;
+      // What failed was done another way, or needed no doing.
       if (r.exitCode == 2) {
         EXPECT_EQ(r.out, failed);
       }
@@ -134,7 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Walk{"EmailBodyFirstRun", "email.body=Pages attached", false},
                       Walk{"WatermarkColor", "watermark.watermark_1.color=255"},
                       Walk{"GpdDpi", "gpd.dpi=200,200x100:200"},
-                      Walk{"GpdPaperSize", "gpd.papersize=Letter,A4:Letter"}),
+                      Walk{"GpdPaperSize", "gpd.papersize=Letter,A4:Letter"},
+                      Walk{"DevModeKey", "printer.8.dmPaperSize=9"},
+                      Walk{"WatermarkEnable", "watermark.enable=1"},
+                      Walk{"RedirectionName", "printerredirection.printer_2.name=Other"},
+                      Walk{"EmailPassword", "email.password=secret"},
+                      Walk{"GeneralHideUi", "general.hideui=1"}),
     [](const ::testing::TestParamInfo<Walk>& info) { return info.param.name; });
 
 }  // namespace
