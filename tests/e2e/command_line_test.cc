@@ -290,7 +290,6 @@ TEST_F(CommandLine, AnUnknownKeywordIsAnErrorAndSavesNothing) {
 }
 
 TEST_F(CommandLine, AChangeThatCannotBeStoredIsReportedAsFailed) {
-  if (m.Wine()) GTEST_SKIP() << "read-only files are the emulated backend's own rule";
   m.AddProductPrinter(kPrinter);
   ASSERT_EQ(m.Cfg({kPrinter, "save.folder=C:\\kept"}).exitCode, 0);
   const std::string saveIni = ConfigFile(kPrinter, "save.ini");

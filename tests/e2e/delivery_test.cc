@@ -261,7 +261,6 @@ TEST_F(Delivery, BodyEdgeCases) {
 }
 
 TEST_F(Delivery, ReadOnlyBodyIsNotReplacedAndTheFailureIsSaid) {
-  if (m.Wine()) GTEST_SKIP() << "read-only files are the emulated backend's own rule";
   m.Write(File("emailbody.txt"), Bom16("old"));
   m.SetReadOnly(File("emailbody.txt"), true);
   const Result r = Set("email.body=new");
@@ -368,7 +367,6 @@ TEST_F(Delivery, WatermarkEntryOutOfRangeIsUnknown) {
 }
 
 TEST_F(Delivery, ReadOnlyWatermarkIniFailsAndStaysAsItWas) {
-  if (m.Wine()) GTEST_SKIP() << "read-only files are the emulated backend's own rule";
   const std::string before = Bom16(Crlf("[watermark]\nenable=0\n[readonly]\nkeep=1\n"));
   m.Write(File("watermark.ini"), before);
   m.Write(File("readonly.ini"), "");

@@ -106,7 +106,6 @@ TEST_F(GpdKeys, PaperSizesWithoutBuiltInPaperBecomeForms) {
 }
 
 TEST_F(GpdKeys, GpdFileThatCannotBeReplacedIsReportedAndLoggedAndStaysAsItWas) {
-  if (m.Wine()) GTEST_SKIP() << "read-only files are the emulated backend's own rule";
   m.Write(m.ProgramFiles() + "\\corvaprinter50\\configure.ini",
           Crlf("[eventlog]\nlogfile=C:\\logs\\qarix.log\nui=1\n"));
   m.Write("C:\\logs\\keep.txt", "");
@@ -137,7 +136,6 @@ TEST_F(GpdKeys, GpdFileThatCannotBeReplacedIsReportedAndLoggedAndStaysAsItWas) {
 }
 
 TEST_F(GpdKeys, NothingIsLoggedWhenTheToolsComponentIsOff) {
-  if (m.Wine()) GTEST_SKIP() << "read-only files are the emulated backend's own rule";
   m.Write(m.ProgramFiles() + "\\corvaprinter50\\configure.ini",
           Crlf("[eventlog]\nlogfile=C:\\logs\\qarix.log\nenable=0\nui=0\nrender=1\n"));
   m.SetReadOnly(gpdPath, true);
@@ -146,7 +144,6 @@ TEST_F(GpdKeys, NothingIsLoggedWhenTheToolsComponentIsOff) {
 }
 
 TEST_F(GpdKeys, WithoutALogFileTheFailureGoesToTheDebuggerOutput) {
-  if (m.Wine()) GTEST_SKIP() << "read-only files are the emulated backend's own rule";
   m.Write(m.ProgramFiles() + "\\corvaprinter50\\configure.ini",
           Crlf("[eventlog]\nlogfile=\nui=1\n"));
   m.SetReadOnly(gpdPath, true);
