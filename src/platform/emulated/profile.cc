@@ -1,6 +1,7 @@
 // The private-profile (INI) service: files read through the machine's paths, parsed and
 // answered by the profile engine, written back whole and atomically.
 #include <map>
+#include <memory>
 
 #include "platform/emulated/host_files.h"
 #include "platform/emulated/paths.h"
@@ -17,9 +18,12 @@ using emulated::ProfileDocument;
 // file's identity, size or modification time says that someone changed it. File times
 // tick coarsely, so the identity matters: writers replace files by renaming a new one
 // over them.
+// Documents are shared, not copied: a settings loader reads one file once per section.
+using SharedDocument = std::shared_ptr<const ProfileDocument>;
+
 struct CachedDocument {
   emulated::HostStat stat;
-  ProfileDocument document;
+  SharedDocument document;
 };
 
 std::map<std::string, CachedDocument>& Cache() {
@@ -40,22 +44,22 @@ void Remember(const std::string& host, const ProfileDocument& document) {
     Cache().erase(host);
     return;
   }
-  Cache()[host] = CachedDocument{*st, document};
+  Cache()[host] = CachedDocument{*st, std::make_shared<const ProfileDocument>(document)};
 }
 
-// The file's document; nullopt when there is no readable file (a missing file reads as
+// The file's document; null when there is no readable file (a missing file reads as
 // an empty one).
-std::optional<ProfileDocument> Load(const std::string& host) {
+SharedDocument Load(const std::string& host) {
   const auto st = emulated::StatHost(host);
   if (!st || st->directory) {
     Cache().erase(host);
-    return std::nullopt;
+    return nullptr;
   }
   const auto found = Cache().find(host);
   if (found != Cache().end() && StillCurrent(found->second, *st)) return found->second.document;
   const auto bytes = emulated::ReadHostFile(host);
-  if (!bytes) return std::nullopt;
-  ProfileDocument document = emulated::ParseProfile(*bytes);
+  if (!bytes) return nullptr;
+  auto document = std::make_shared<const ProfileDocument>(emulated::ParseProfile(*bytes));
   // Kept only when nobody changed the file while it was read.
   if (const auto after = emulated::StatHost(host); after && StillCurrent({*st, {}}, *after)) {
     Cache()[host] = CachedDocument{*after, document};
@@ -65,32 +69,35 @@ std::optional<ProfileDocument> Load(const std::string& host) {
   return document;
 }
 
-ProfileDocument LoadOrEmpty(const Text& file) {
-  if (const auto host = emulated::ResolvePath(file)) {
-    if (auto document = Load(*host)) return std::move(*document);
-  }
-  return ProfileDocument{};
+const ProfileDocument& LoadOrEmpty(const Text& file, SharedDocument& holder) {
+  static const ProfileDocument empty;
+  if (const auto host = emulated::ResolvePath(file)) holder = Load(*host);
+  return holder ? *holder : empty;
 }
 
 }  // namespace
 
 std::vector<Text> ReadProfileSectionNames(const Text& file, std::size_t bufferChars) {
-  return emulated::ProfileSectionNames(LoadOrEmpty(file), bufferChars);
+  SharedDocument holder;
+  return emulated::ProfileSectionNames(LoadOrEmpty(file, holder), bufferChars);
 }
 
 std::vector<Text> ReadProfileSection(const Text& file, const Text& section,
                                      std::size_t bufferChars) {
-  return emulated::ProfileSectionEntries(LoadOrEmpty(file), section, bufferChars);
+  SharedDocument holder;
+  return emulated::ProfileSectionEntries(LoadOrEmpty(file, holder), section, bufferChars);
 }
 
 Text ReadProfileString(const Text& file, const Text& section, const Text& key,
                        const Text& fallback, std::size_t bufferChars) {
-  return emulated::ProfileString(LoadOrEmpty(file), section, key, fallback, bufferChars);
+  SharedDocument holder;
+  return emulated::ProfileString(LoadOrEmpty(file, holder), section, key, fallback, bufferChars);
 }
 
 std::int32_t ReadProfileInt(const Text& file, const Text& section, const Text& key,
                             std::int32_t fallback) {
-  return emulated::ProfileInt(LoadOrEmpty(file), section, key, fallback);
+  SharedDocument holder;
+  return emulated::ProfileInt(LoadOrEmpty(file, holder), section, key, fallback);
 }
 
 bool WriteProfileStrings(const Text& file, std::span<const ProfileWrite> writes,
@@ -101,9 +108,9 @@ bool WriteProfileStrings(const Text& file, std::span<const ProfileWrite> writes,
   ProfileDocument document;
   if (const auto st = emulated::StatHost(*host)) {
     if (st->directory || st->readOnly) return false;
-    auto existing = Load(*host);
+    const auto existing = Load(*host);
     if (!existing) return false;
-    document = std::move(*existing);
+    document = *existing;
   } else {
     document.encoding = encoding == NewFileEncoding::Utf16Le ? ProfileDocument::Encoding::Utf16Le
                                                              : ProfileDocument::Encoding::Ansi;
