@@ -60,19 +60,23 @@ std::optional<std::string> ReadHostFile(const std::string& path) {
     ::close(fd);
     return std::nullopt;
   }
-  std::string bytes;
-  char buffer[65536];
+  // Read straight into a buffer of the file's size (a GPD file is megabytes); a file that
+  // grows meanwhile is read to its end all the same.
+  std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
       return std::nullopt;
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  bytes.resize(used);
   return bytes;
 }
 
