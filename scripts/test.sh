@@ -21,7 +21,7 @@ if ((${#missing[@]})); then
     || { echo "error: could not install ${missing[*]}"; exit 1; }
 fi
 
-passed=0 failed=0 stages_failed=()
+passed=0 failed=0 skipped=0 stages_failed=()
 # Adds the counts of a ctest run's closing line ("N% tests passed, F tests failed out of T").
 count_ctest() {
   local line t f
@@ -39,7 +39,8 @@ run_ctest_stage() {  # name build-dir cmake-args...
     tail -n 40 "$dir.build.log"; stages_failed+=("$name (build)"); return
   fi
   echo "== $name: tests"
-  ctest --test-dir "$dir" -j2 --output-on-failure --timeout 300 </dev/null | tee "$dir.ctest.log" | grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed'
+  ctest --test-dir "$dir" -j2 --output-on-failure --timeout 300 </dev/null | tee "$dir.ctest.log" \
+    | grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|^ +Start +[0-9]+: '
   count_ctest "$dir.ctest.log" || stages_failed+=("$name (no result)")
   grep -qE ' 0 tests failed out of' "$dir.ctest.log" || stages_failed+=("$name")
 }
@@ -64,7 +65,8 @@ if scripts/windows-build.sh build-windows >build-windows.log 2>&1; then
   grep -E '^\[  (FAILED|PASSED|SKIPPED) ' wine-e2e.log | grep -v '^\[  PASSED  \] .*)$' || true
   n=$(sed -nE 's/^\[  PASSED  \] ([0-9]+) tests?\.$/\1/p' wine-e2e.log | tail -n 1)
   f=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below:$/\1/p' wine-e2e.log | tail -n 1)
-  passed=$((passed + ${n:-0})); failed=$((failed + ${f:-0}))
+  k=$(sed -nE 's/^\[  SKIPPED \] ([0-9]+) tests?, listed below:$/\1/p' wine-e2e.log | tail -n 1)
+  passed=$((passed + ${n:-0})); failed=$((failed + ${f:-0})); skipped=$((skipped + ${k:-0}))
   if [[ $wine_rc -ne 0 ]]; then
     [[ -n ${n:-} || -n ${f:-} ]] || tail -n 40 wine-e2e.log
     stages_failed+=("wine")
@@ -75,7 +77,7 @@ fi
 
 if ((${#stages_failed[@]})); then
   echo "failed stages: ${stages_failed[*]}"
-  echo "tests: $passed passed, $failed failed"
+  echo "tests: $passed passed, $failed failed, $skipped skipped"
   exit 1
 fi
-echo "tests: $passed passed, $failed failed"
+echo "tests: $passed passed, $failed failed, $skipped skipped"
