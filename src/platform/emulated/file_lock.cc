@@ -28,6 +28,7 @@ HeldLock LockFileExclusive(const Text& path) {
   // Opened for reading only: a lock file marked read-only still serves as a lock.
   const int fd = ::open(host->c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return nullptr;
+  emulated::NoteNamesChanged();
   while (::flock(fd, LOCK_EX) != 0) {
     if (errno != EINTR) {
       ::close(fd);

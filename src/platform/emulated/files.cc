@@ -37,7 +37,9 @@ bool SetReadOnly(const Text& path, bool readOnly) {
 
 bool CreateFolder(const Text& path) {
   const auto host = ResolvePath(path);
-  return host && ::mkdir(host->c_str(), 0755) == 0;
+  if (!host || ::mkdir(host->c_str(), 0755) != 0) return false;
+  emulated::NoteNamesChanged();
+  return true;
 }
 
 std::optional<Bytes> ReadWholeFile(const Text& path) {
@@ -58,6 +60,7 @@ bool CreateNewFile(const Text& path, std::string_view bytes) {
                      ? -1
                      : ::open(host->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
+  emulated::NoteNamesChanged();
   bool ok = emulated::WriteAll(fd, bytes);
   ok = ok && !emulated::InjectedFault();  // the flush point (see ReplaceHostFile)
   ok = ::close(fd) == 0 && ok;
@@ -80,6 +83,7 @@ bool AppendToFile(const Text& path, std::string_view bytes, bool* created) {
   int fd = ::open(host->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd >= 0) {
     isNew = true;
+    emulated::NoteNamesChanged();
   } else {
     if (errno != EEXIST) return false;
     const auto st = StatHost(*host);
@@ -100,7 +104,9 @@ bool RemoveFile(const Text& path) {
   if (!host) return false;
   const auto st = StatHost(*host);
   if (!st || st->directory || st->readOnly) return false;
-  return ::unlink(host->c_str()) == 0;
+  if (::unlink(host->c_str()) != 0) return false;
+  emulated::NoteNamesChanged();
+  return true;
 }
 
 std::optional<std::string> HostPathOf(const Text& path) { return ResolvePath(path); }

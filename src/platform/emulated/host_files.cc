@@ -1,5 +1,7 @@
 #include "platform/emulated/host_files.h"
 
+#include "platform/emulated/paths.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +111,7 @@ bool ReplaceHostFile(const std::string& path, std::string_view bytes) {
     ::unlink(temp.c_str());
     return false;
   }
+  NoteNamesChanged();
   return true;
 }
 

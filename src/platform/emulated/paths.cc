@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/emulated/machine_root.h"
@@ -71,20 +72,45 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// The entry of `folder` that is `name` without regard to case; nullopt when none.
-std::optional<std::string> FindNoCase(const std::string& folder, const Text& name) {
+// What this process has changed since a listing was read; another process's changes in
+// another letter case are not seen until then, as a name in the exact case always is.
+unsigned& NamesGeneration() {
+  static unsigned generation = 0;
+  return generation;
+}
+
+struct Listing {
+  unsigned generation = 0;
+  std::vector<std::pair<Text, std::string>> entries;  // folded name, name on disk
+};
+
+// A run looks for many missing files in the same few folders (settings that were never
+// written): each folder is listed once until this process changes a name.
+const Listing& ListFolder(const std::string& folder) {
+  static std::unordered_map<std::string, Listing> listings;
+  Listing& listing = listings[folder];
+  if (listing.generation == NamesGeneration() + 1) return listing;
+  listing.entries.clear();
+  listing.generation = NamesGeneration() + 1;
   DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return std::nullopt;
-  std::optional<std::string> found;
+  if (dir == nullptr) return listing;
   while (const dirent* entry = ::readdir(dir)) {
-    const std::string candidate = entry->d_name;
-    if (SameName(Utf8ToUtf16(candidate), name)) {
-      found = candidate;
-      break;
-    }
+    Text folded = Utf8ToUtf16(entry->d_name);
+    for (auto& c : folded) c = FoldName(c);
+    listing.entries.emplace_back(std::move(folded), entry->d_name);
   }
   ::closedir(dir);
-  return found;
+  return listing;
+}
+
+// The entry of `folder` that is `name` without regard to case; nullopt when none.
+std::optional<std::string> FindNoCase(const std::string& folder, const Text& name) {
+  Text folded = name;
+  for (auto& c : folded) c = FoldName(c);
+  for (const auto& [entryName, onDisk] : ListFolder(folder).entries) {
+    if (entryName == folded) return onDisk;
+  }
+  return std::nullopt;
 }
 
 // Folders found on disk during this run, by their folded Windows path. A run never
@@ -104,6 +130,8 @@ void Remember(Text& key, const Text& part, const std::string& host, bool isFolde
 }
 
 }  // namespace
+
+void NoteNamesChanged() { ++NamesGeneration(); }
 
 std::optional<std::string> ResolvePath(const Text& path) {
   // A settings file is asked for again and again in one run (each section read); a path

@@ -14,4 +14,8 @@ namespace qarix::emulated {
 // name Windows does not allow.
 std::optional<std::string> ResolvePath(const Text& path);
 
+// Tells the path lookup that this process created, renamed or removed a name, so that the
+// folder listings it keeps for names in another letter case are read again.
+void NoteNamesChanged();
+
 }  // namespace qarix::emulated
