@@ -17,12 +17,11 @@ std::int32_t ReadInt(const Text& file, TextView key, std::int32_t fallback) {
 }
 
 std::uint32_t ReadUnsigned(const Text& file, TextView key, std::uint32_t fallback) {
-  return static_cast<std::uint32_t>(ReadIniInt(file, kSection, key,
-                                               static_cast<std::int32_t>(fallback)));
+  return ReadIniUnsigned(file, kSection, key, fallback);
 }
 
 Text ReadText(const Text& file, TextView key) {
-  return TrimBlanks(ReadIniString(file, kSection, key));
+  return ReadIniTrimmed(file, kSection, key);
 }
 
 void ReadEmailIni(const Text& file, EmailSettings& e) {

@@ -19,9 +19,8 @@ RedirectionPrinter ReadEntry(const Text& file, const Text& section) {
   RedirectionPrinter p;
   p.enable = ReadIniInt(file, section, u"enable", 0);
   p.fit = ReadIniInt(file, kSection, u"fit", 1);
-  p.copies = BoundRedirectionCopies(
-      static_cast<std::uint32_t>(ReadIniInt(file, kSection, u"copies", 1)));
-  p.name = TrimBlanks(ReadIniString(file, section, u"name"));
+  p.copies = BoundRedirectionCopies(ReadIniUnsigned(file, kSection, u"copies", 1));
+  p.name = ReadIniTrimmed(file, section, u"name");
   // Redirecting to another instance of this product could pass a document round in circles.
   if (!p.name.empty() && IsProductPrinter(p.name)) ClearRedirectionPrinter(p);
   return p;

@@ -12,37 +12,27 @@ constexpr TextView kIniFile = u"watermark.ini";
 
 Text SectionOf(int entry) { return Format(u"watermark_%d", {entry + 1}); }
 
-std::uint32_t ReadUnsigned(const Text& file, const Text& section, TextView key,
-                           std::uint32_t fallback) {
-  return static_cast<std::uint32_t>(
-      ReadIniInt(file, section, key, static_cast<std::int32_t>(fallback)));
-}
-
-Text ReadText(const Text& file, const Text& section, TextView key) {
-  return TrimBlanks(ReadIniString(file, section, key));
-}
-
 // A key missing from an existing file reads as 0 where the plain defaults say otherwise
 // (size, position); the load rules then bring the entry into bounds.
 WatermarkEntry ReadEntry(const Text& file, const Text& section) {
   WatermarkEntry e;
   e.enable = ReadIniInt(file, section, u"enable", 0);
-  e.displayname = ReadText(file, section, u"displayname");
+  e.displayname = ReadIniTrimmed(file, section, u"displayname");
   e.type = ReadIniInt(file, section, u"type", 0);
-  e.watermark = ReadText(file, section, u"watermark");
-  e.pagerange = ReadText(file, section, u"pagerange");
-  e.font = ReadText(file, section, u"font");
-  e.size = ReadUnsigned(file, section, u"size", 0);
-  e.opacity = ReadUnsigned(file, section, u"opacity", 100);
-  e.position = ReadUnsigned(file, section, u"position", 0);
-  const WatermarkStyle style = ParseWatermarkStyle(ReadText(file, section, u"style"));
+  e.watermark = ReadIniTrimmed(file, section, u"watermark");
+  e.pagerange = ReadIniTrimmed(file, section, u"pagerange");
+  e.font = ReadIniTrimmed(file, section, u"font");
+  e.size = ReadIniUnsigned(file, section, u"size", 0);
+  e.opacity = ReadIniUnsigned(file, section, u"opacity", 100);
+  e.position = ReadIniUnsigned(file, section, u"position", 0);
+  const WatermarkStyle style = ParseWatermarkStyle(ReadIniTrimmed(file, section, u"style"));
   e.style = style.style;
   e.writethru = style.writethru;
   // The type is already read: "auto" means something only for a picture.
-  e.color = ParseWatermarkColor(ReadText(file, section, u"color"), e.type);
+  e.color = ParseWatermarkColor(ReadIniTrimmed(file, section, u"color"), e.type);
   e.offsetx = ReadIniInt(file, section, u"offsetx", 0);
   e.offsety = ReadIniInt(file, section, u"offsety", 0);
-  e.angle = ReadUnsigned(file, section, u"angle", 0);
+  e.angle = ReadIniUnsigned(file, section, u"angle", 0);
   return e;
 }
 

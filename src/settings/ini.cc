@@ -15,6 +15,16 @@ Text ReadIniString(const Text& file, TextView section, TextView key, TextView fa
                                      kTextCapacity);
 }
 
+Text ReadIniTrimmed(const Text& file, TextView section, TextView key, TextView fallback) {
+  return TrimBlanks(ReadIniString(file, section, key, fallback));
+}
+
+std::uint32_t ReadIniUnsigned(const Text& file, TextView section, TextView key,
+                              std::uint32_t fallback) {
+  return static_cast<std::uint32_t>(
+      ReadIniInt(file, section, key, static_cast<std::int32_t>(fallback)));
+}
+
 std::vector<Text> ReadSectionNames(const Text& file) {
   if (file.empty()) return {};
   return platform::ReadProfileSectionNames(file, kSectionNamesCapacity);

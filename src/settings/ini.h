@@ -16,6 +16,11 @@ inline constexpr std::size_t kSectionCapacity = 1024;
 // Single-key reads (GetPrivateProfileIntW / GetPrivateProfileStringW, 260 characters).
 std::int32_t ReadIniInt(const Text& file, TextView section, TextView key, std::int32_t fallback);
 Text ReadIniString(const Text& file, TextView section, TextView key, TextView fallback = {});
+// The string read with blanks removed at both ends, as the product's settings are meant.
+Text ReadIniTrimmed(const Text& file, TextView section, TextView key, TextView fallback = {});
+// The integer read kept as the unsigned 32 bits it stands for.
+std::uint32_t ReadIniUnsigned(const Text& file, TextView section, TextView key,
+                              std::uint32_t fallback);
 
 // Section names and section entries as buffers of 260 and 1024 characters deliver them.
 std::vector<Text> ReadSectionNames(const Text& file);

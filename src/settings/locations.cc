@@ -72,7 +72,7 @@ Text GetProductFolder() {
   if (install.empty() || !DirExists(install)) return kDefaultProductFolder;
   const Text configure = install + u"configure.ini";
   if (!FileExists(configure)) return kDefaultProductFolder;
-  Text path = TrimBlanks(ReadIniString(configure, u"userdata", u"path", kDefaultProductFolder));
+  Text path = ReadIniTrimmed(configure, u"userdata", u"path", kDefaultProductFolder);
   // "D:\Data\Custom\" names the folder Custom, not an empty one; a name made of dots
   // would climb out of the application-data folder.
   while (!path.empty() && IsSeparator(path.back())) path.pop_back();

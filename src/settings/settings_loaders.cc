@@ -267,7 +267,7 @@ constexpr KeyLoader<MessageSection> kMessageKeys[] = {
 bool LoadEnableFlag(const Text& file, const char16_t* section, std::uint32_t& flag) {
   flag = 0;
   if (!FileExists(file)) return false;
-  flag = static_cast<std::uint32_t>(ReadIniInt(file, section, u"enable", 0));
+  flag = ReadIniUnsigned(file, section, u"enable", 0);
   return true;
 }
 
