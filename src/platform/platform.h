@@ -30,6 +30,26 @@ using Bytes = std::string;  // raw file contents
 namespace qarix::platform {
 
 // ---------------------------------------------------------------------------------------
+// Why the last call failed
+//
+// As Windows keeps a last error per thread, this layer keeps the reason of its most recent
+// failure: every function below that fails for a reason worth telling (not "nothing is
+// there") records what it did, on what, and what the system said. The core reads it in the
+// one place that reports a failure; a layer above may record reasons of its own (a file too
+// large, a lock not had in time) the same way.
+struct Failure {
+  Text operation;  // what was being done: "replace", "create", "read", "lock", "open printer"
+  Text object;     // the file, folder or printer, as the caller named it
+  Text reason;     // the system's words: "access denied (read-only)", "disk full"
+};
+
+// The most recent failure recorded in this run; nullopt before any.
+const std::optional<Failure>& LastFailure();
+void RecordFailure(TextView operation, TextView object, TextView reason);
+void ClearLastFailure();
+
+
+// ---------------------------------------------------------------------------------------
 // Files and folders
 
 struct FileInfo {
