@@ -2,8 +2,8 @@
 # Installs what is missing (Debian packages), builds everything and runs every test:
 # the unit and end-to-end suites on the emulated build, the same again under the address and
 # undefined-behaviour sanitizers, a short run of every fuzz target, and the end-to-end suite
-# against the Windows build under Wine. Ends with one summary line. Never reads standard
-# input, needs no display.
+# and the INI case table against the Windows build under Wine. Ends with one summary line.
+# Never reads standard input, needs no display.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -58,7 +58,7 @@ if [[ -n $fuzz_line ]]; then
 fi
 [[ $fuzz_rc -eq 0 && -n $fuzz_line ]] || stages_failed+=("fuzz")
 
-echo "== windows: build and end-to-end tests under Wine"
+echo "== windows: build, end-to-end tests and INI cases under Wine"
 if scripts/windows-build.sh build-windows >build-windows.log 2>&1; then
   scripts/wine-e2e.sh build/tests/e2e_tests build-windows </dev/null >wine-e2e.log 2>&1
   wine_rc=$?
@@ -71,6 +71,17 @@ if scripts/windows-build.sh build-windows >build-windows.log 2>&1; then
     [[ -n ${n:-} || -n ${f:-} ]] || tail -n 40 wine-e2e.log
     stages_failed+=("wine")
   fi
+  scripts/wine-profile.sh build-windows </dev/null >wine-profile.log 2>&1
+  profile_rc=$?
+  grep -E '^FAILED ' wine-profile.log || true
+  line=$(grep -E '^profile conformance \(Wine\): [0-9]+ passed, [0-9]+ failed, [0-9]+ skipped$' wine-profile.log)
+  if [[ -n $line ]]; then
+    read -r n f k < <(sed -E 's/.*: ([0-9]+) passed, ([0-9]+) failed, ([0-9]+) skipped$/\1 \2 \3/' <<<"$line")
+    passed=$((passed + n)); failed=$((failed + f)); skipped=$((skipped + k))
+  else
+    tail -n 40 wine-profile.log
+  fi
+  [[ $profile_rc -eq 0 && -n $line ]] || stages_failed+=("wine profile conformance")
 else
   tail -n 40 build-windows.log; stages_failed+=("windows (build)")
 fi

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds qarixcfg.exe and qarixenv.exe for Windows (x64) with mingw-w64.
+# Builds qarixcfg.exe and qarixenv.exe for Windows (x64) with mingw-w64, and
+# profile_conformance.exe, which runs the INI case table against the real profile functions.
 #   scripts/windows-build.sh [BUILD_FOLDER]      (default: build-windows)
 # The two programs are self-contained: they need no DLL beside them.
 set -eu
@@ -11,5 +12,5 @@ cmake -S "$repo" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
   -DQARIX_TESTS=OFF >/dev/null
-ninja -C "$build" -j2 qarixcfg qarixenv
-ls -l "$build/qarixcfg.exe" "$build/qarixenv.exe"
+ninja -C "$build" -j2 qarixcfg qarixenv profile_conformance
+ls -l "$build/qarixcfg.exe" "$build/qarixenv.exe" "$build/profile_conformance.exe"

@@ -84,14 +84,16 @@ Text DocumentsFolder() {
   return Bounded(platform::GetKnownFolder(platform::KnownFolder::Documents).value_or(Text()));
 }
 
-Text WithBackslash(Text path) {
+// As PathAddBackslashW does in the record's fixed buffer: an empty text, or one with no room
+// left, stays as it is.
+Text AddBackslashIfRoom(Text path) {
   if (!path.empty() && path.back() != u'\\' && path.size() + 1 < kTextCapacity) path += u'\\';
   return path;
 }
 
 void LoadFolder(SaveSection& save, const Text& value) {
   const Text folder = value.size() >= 2 ? Bounded(value) : DocumentsFolder();
-  SetRecentString(save.folder, kTextCapacity, WithBackslash(folder));
+  SetRecentString(save.folder, kTextCapacity, AddBackslashIfRoom(folder));
 }
 
 void LoadBaseFileName(SaveSection& save, const Text& value) {
@@ -277,7 +279,7 @@ bool LoadSaveIni(const Text& file, PrinterSettings& settings) {
   RestoreDefaultIni(file);
   SaveSection& save = settings.save;
   save = SaveSection{};
-  SetRecentString(save.folder, kTextCapacity, WithBackslash(DocumentsFolder()));
+  SetRecentString(save.folder, kTextCapacity, AddBackslashIfRoom(DocumentsFolder()));
   SetRecentString(save.basefilename, kTextCapacity, u"[%DocName]");
   return LoadGroup(file, save, std::span(kSaveKeys));
 }

@@ -21,9 +21,12 @@ class SettingsMachine : public ::testing::Test {
   static void SetUpTestSuite() {
     const char* root = std::getenv("QARIXCFG_ROOT");
     if (root == nullptr || *root == '\0') {
-      char folder[] = "/tmp/qarix-settings-XXXXXX";
-      ASSERT_NE(mkdtemp(folder), nullptr);
-      setenv("QARIXCFG_ROOT", folder, 1);
+      std::string folder =
+          (std::filesystem::temp_directory_path() / "qarix-settings-XXXXXX").string();
+      ASSERT_NE(mkdtemp(folder.data()), nullptr);
+      setenv("QARIXCFG_ROOT", folder.c_str(), 1);
+      // Every suite of the process works on this machine, so it goes when the process ends.
+      static const RemovedAtExit machine{folder};
     }
   }
 
@@ -71,6 +74,14 @@ class SettingsMachine : public ::testing::Test {
 
  private:
   Text printer_;
+
+  struct RemovedAtExit {
+    std::string folder;
+    ~RemovedAtExit() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  };
 };
 
 }  // namespace qarix::testing_support

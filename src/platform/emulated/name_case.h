@@ -1,6 +1,6 @@
 // Names that Windows compares without regard to case: file and folder names, printer and
-// form names, registry keys. Folds ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic,
-// which covers the names a printer or a user folder gets in practice.
+// form names, registry keys. Folds with the one case table of platform/case_fold.h; FoldName
+// gives the small letter, so a folded drive letter is the one of the machine's folders.
 #pragma once
 
 #include <string_view>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/case_fold.h"
 #include "platform/emulated/codepage_1252.h"
 #include "platform/unicode.h"
 
@@ -30,27 +31,7 @@ View UpToNul(View text) {
   return nul == View::npos ? text : text.substr(0, nul);
 }
 
-// Upper case for matching: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic.
-char16_t FoldCase(char16_t c) {
-  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 32);
-  if (c == 0xFF) return 0x178;
-  if ((c >= 0x100 && c <= 0x137 && c != 0x131) || (c >= 0x14A && c <= 0x177))
-    return static_cast<char16_t>(c & ~1u);
-  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-    return (c & 1u) ? c : static_cast<char16_t>(c - 1);
-  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return static_cast<char16_t>(c - 32);
-  if (c >= 0x430 && c <= 0x44F) return static_cast<char16_t>(c - 32);
-  if (c >= 0x450 && c <= 0x45F) return static_cast<char16_t>(c - 80);
-  return c;
-}
-
-bool SameName(View a, View b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
-  return true;
-}
+bool SameName(View a, View b) { return SameNameIgnoringCase(a, b); }
 
 // What one line of the file is to the profile functions.
 struct Line {
