@@ -32,6 +32,18 @@ std::size_t FirstInvalidUtf8(std::string_view bytes) {
   return i;
 }
 
+bool HasUnpairedSurrogate(TextView text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool high = text[i] >= 0xD800 && text[i] <= 0xDBFF;
+    const bool low = text[i] >= 0xDC00 && text[i] <= 0xDFFF;
+    if (low) return true;
+    if (!high) continue;
+    if (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return true;
+    ++i;
+  }
+  return false;
+}
+
 std::string SwapBytePairs(std::string_view bytes) {
   std::string swapped(bytes);
   for (std::size_t i = 0; i + 1 < swapped.size(); i += 2) std::swap(swapped[i], swapped[i + 1]);
@@ -48,7 +60,7 @@ std::optional<Text> Decode(std::string_view bytes, ImportFile& file) {
       return std::nullopt;
     }
     const Text text = Utf16LeBytesToText(le ? std::string(bytes) : SwapBytePairs(bytes));
-    if (Utf8ToUtf16(Utf16ToUtf8(text)) != text) {
+    if (HasUnpairedSurrogate(text)) {
       Problem(file, 0, {}, u"not valid UTF-16 (an unpaired surrogate)");
       return std::nullopt;
     }
