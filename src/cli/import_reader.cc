@@ -27,6 +27,8 @@ std::size_t FirstInvalidUtf8(std::string_view bytes) {
   if (again == bytes) return std::string_view::npos;
   std::size_t i = 0;
   while (i < bytes.size() && i < again.size() && bytes[i] == again[i]) ++i;
+  // A sequence cut off by the end of the file differs only past the end.
+  if (i == bytes.size()) --i;
   // Back to the start of the character the difference falls in.
   while (i > 0 && (static_cast<unsigned char>(bytes[i]) & 0xC0) == 0x80) --i;
   return i;

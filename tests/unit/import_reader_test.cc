@@ -44,6 +44,7 @@ TEST(ImportReader, KeywordValueLines) {
       {"novalue\r\n=1\r\nk.k=\x01", {"!1::no \"=\" in the line", "!2::no keyword before \"=\"",
                                      "!3::a control character in the line"}},
       {"k.k=\xC3\x28", {"!0::not valid UTF-8 at byte 5 (UTF-16 needs a byte-order mark)"}},
+      {"k.k=\xE2\x82", {"!0::not valid UTF-8 at byte 5 (UTF-16 needs a byte-order mark)"}},
       {"k.k=\xED\xA0\x80", {"!0::not valid UTF-8 at byte 5 (UTF-16 needs a byte-order mark)"}},
       {"\xFF\xFE" + Utf16Le("k") + "x", {"!0::UTF-16 file with an odd number of bytes"}},
       {std::string("\xFF\xFE\x00\xD8", 4), {"!0::not valid UTF-16 (an unpaired surrogate)"}},
