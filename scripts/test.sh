@@ -8,7 +8,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-packages=(cmake ninja-build g++ git googletest libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ git googletest libgtest-dev libgmock-dev nlohmann-json3-dev
           clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix wine64)
 missing=()
 for p in "${packages[@]}"; do

@@ -8,7 +8,13 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build-windows}
 case $build in /*) ;; *) build=$(pwd)/$build ;; esac
 
+# The JSON library is header-only and the same for both targets; the cross compiler is shown
+# its headers alone, not the rest of the host's /usr/include.
+mkdir -p "$build/json-include"
+ln -sfn /usr/include/nlohmann "$build/json-include/nlohmann"
+
 cmake -S "$repo" -B "$build" -G Ninja \
+  -DQARIX_JSON_INCLUDE="$build/json-include" \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
   -DQARIX_TESTS=OFF >/dev/null

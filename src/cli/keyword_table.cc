@@ -14,22 +14,39 @@ namespace {
 using PS = PrinterSettings;
 
 // Shorthands for the record handlers: the group, then the field.
-#define INT(group, Type, field) SetIntKey<&PS::group, &Type::field>
-#define BYTE(group, Type, field) SetByteKey<&PS::group, &Type::field>
-#define TEXT(group, Type, field) SetTextKey<&PS::group, &Type::field>
-#define FLOAT(group, Type, field) SetFloatKey<&PS::group, &Type::field>
-#define FRONT(group, Type, field) PushFrontKey<&PS::group, &Type::field>
+// Each gives the handler, the stager and the reader of a row.
+#define RECORD(Set, Read, group, Type, field) \
+  Set<&PS::group, &Type::field>, StageRecordKey<Set<&PS::group, &Type::field>>, \
+      Read<&PS::group, &Type::field>
+#define INT(group, Type, field) RECORD(SetIntKey, ReadIntKey, group, Type, field)
+#define BYTE(group, Type, field) RECORD(SetByteKey, ReadIntKey, group, Type, field)
+#define TEXT(group, Type, field) RECORD(SetTextKey, ReadTextKey, group, Type, field)
+#define FLOAT(group, Type, field) RECORD(SetFloatKey, ReadFloatKey, group, Type, field)
+#define FRONT(group, Type, field) RECORD(PushFrontKey, ReadFirstKey, group, Type, field)
+#define FORMAT SetFileFormatKey, StageRecordKey<SetFileFormatKey>, ReadFileFormatKey
+// Written at once by a keyword run, staged into the record by an import.
+#define STAGED_INT(group, Type, field) \
+  StageRecordKey<SetIntKey<&PS::group, &Type::field>>, ReadIntKey<&PS::group, &Type::field>
+#define STAGED_TEXT(group, Type, field) \
+  StageRecordKey<SetTextKey<&PS::group, &Type::field>>, ReadTextKey<&PS::group, &Type::field>
+#define EMAIL(field) StageEmailKey<&EmailSettings::field>, ReadEmailKey<&EmailSettings::field>
+#define MARK(field) \
+  StageWatermarkKey<&WatermarkEntry::field>, ReadWatermarkKey<&WatermarkEntry::field>
+#define DEVMODE(level, Parse, offset) \
+  StageDevModeKey<level, Parse>, ReadDevModeKey<level, offset>
+#define QUALITY(level) \
+  StageDevModeKey<level, ParsePrintQualityValue>, ReadPrintQualityKey<level>
 
 // The order is the order in which keywords are tried: the first match wins.
 constexpr KeywordRow kKeywords[] = {
-    {u"printer.8.dmPaperSize", u"", HandlePrinter8PaperSize},
-    {u"printer.9.dmPaperSize", u"", HandlePrinter9PaperSize},
-    {u"printer.8.dmPrintQuality", u"", HandlePrinter8PrintQuality},
-    {u"printer.9.dmPrintQuality", u"", HandlePrinter9PrintQuality},
-    {u"printer.9.dmColor", u"", HandlePrinter9Color},
-    {u"printer.9.dmOrientation", u"", HandlePrinter9Orientation},
-    {u"printer.8.dmColor", u"", HandlePrinter8Color},
-    {u"printer.8.dmOrientation", u"", HandlePrinter8Orientation},
+    {u"printer.8.dmPaperSize", u"", HandlePrinter8PaperSize, DEVMODE(8, ParsePaperSizeValue, kDmPaperSizeOffset)},
+    {u"printer.9.dmPaperSize", u"", HandlePrinter9PaperSize, DEVMODE(9, ParsePaperSizeValue, kDmPaperSizeOffset)},
+    {u"printer.8.dmPrintQuality", u"", HandlePrinter8PrintQuality, QUALITY(8)},
+    {u"printer.9.dmPrintQuality", u"", HandlePrinter9PrintQuality, QUALITY(9)},
+    {u"printer.9.dmColor", u"", HandlePrinter9Color, DEVMODE(9, ParseColorValue, kDmColorOffset)},
+    {u"printer.9.dmOrientation", u"", HandlePrinter9Orientation, DEVMODE(9, ParseOrientationValue, kDmOrientationOffset)},
+    {u"printer.8.dmColor", u"", HandlePrinter8Color, DEVMODE(8, ParseColorValue, kDmColorOffset)},
+    {u"printer.8.dmOrientation", u"", HandlePrinter8Orientation, DEVMODE(8, ParseOrientationValue, kDmOrientationOffset)},
 
     {u"save.folder", u"", FRONT(save, SaveSection, folder)},
     {u"save.basefilename", u"", FRONT(save, SaveSection, basefilename)},
@@ -37,26 +54,26 @@ constexpr KeywordRow kKeywords[] = {
     {u"save.filexistact", u"", INT(save, SaveSection, filexistact)},
     {u"save.popupdialog", u"", INT(save, SaveSection, popupdialog)},
 
-    {u"image.fileformat", u"", SetFileFormatKey},
+    {u"image.fileformat", u"", FORMAT},
     {u"image.imagecolor", u"", INT(image, ImageSection, imagecolor)},
     {u"image.compression", u"", BYTE(image, ImageSection, compression)},
     {u"image.color2bwthreshold", u"", BYTE(image, ImageSection, color2bwthreshold)},
-    {u"bmp.fileformat", u"", SetFileFormatKey},
-    {u"bmp.imagecolor", u"", INT(image, ImageSection, imagecolor)},
-    {u"bmp.compression", u"", BYTE(image, ImageSection, compression)},
-    {u"tiff.fileformat", u"", SetFileFormatKey},
-    {u"tiff.imagecolor", u"", INT(image, ImageSection, imagecolor)},
-    {u"tiff.compression", u"", BYTE(image, ImageSection, compression)},
-    {u"jpeg.fileformat", u"", SetFileFormatKey},
-    {u"jpeg.imagecolor", u"", INT(image, ImageSection, imagecolor)},
-    {u"jpeg.compression", u"", BYTE(image, ImageSection, compression)},
+    {u"bmp.fileformat", u"", FORMAT, u"image.fileformat"},
+    {u"bmp.imagecolor", u"", INT(image, ImageSection, imagecolor), u"image.imagecolor"},
+    {u"bmp.compression", u"", BYTE(image, ImageSection, compression), u"image.compression"},
+    {u"tiff.fileformat", u"", FORMAT, u"image.fileformat"},
+    {u"tiff.imagecolor", u"", INT(image, ImageSection, imagecolor), u"image.imagecolor"},
+    {u"tiff.compression", u"", BYTE(image, ImageSection, compression), u"image.compression"},
+    {u"jpeg.fileformat", u"", FORMAT, u"image.fileformat"},
+    {u"jpeg.imagecolor", u"", INT(image, ImageSection, imagecolor), u"image.imagecolor"},
+    {u"jpeg.compression", u"", BYTE(image, ImageSection, compression), u"image.compression"},
     {u"image.pagetype", u"", BYTE(image, ImageSection, pagetype)},
     {u"image.rowsperstrip", u"", BYTE(image, ImageSection, rowsperstrip)},
     {u"image.qfactor", u"", BYTE(image, ImageSection, qfactor)},
-    {u"tiff.pagetype", u"", BYTE(image, ImageSection, pagetype)},
-    {u"tiff.rowsperstrip", u"", BYTE(image, ImageSection, rowsperstrip)},
-    {u"tiff.qfactor", u"", BYTE(image, ImageSection, qfactor)},
-    {u"jpeg.qfactor", u"", BYTE(image, ImageSection, qfactor)},
+    {u"tiff.pagetype", u"", BYTE(image, ImageSection, pagetype), u"image.pagetype"},
+    {u"tiff.rowsperstrip", u"", BYTE(image, ImageSection, rowsperstrip), u"image.rowsperstrip"},
+    {u"tiff.qfactor", u"", BYTE(image, ImageSection, qfactor), u"image.qfactor"},
+    {u"jpeg.qfactor", u"", BYTE(image, ImageSection, qfactor), u"image.qfactor"},
 
     {u"tiff-fax.fillorder", u"", INT(tiffFax, TiffFaxSection, fillorder)},
     {u"tiff-fax.forcefaxdpi", u"", INT(tiffFax, TiffFaxSection, forcefaxdpi)},
@@ -81,9 +98,11 @@ constexpr KeywordRow kKeywords[] = {
      INT(general, GeneralSection, qarixsrvresident)},
     {u"general.zip", u"general.zip", INT(general, GeneralSection, zip)},
     {u"general.sentinelfile", u"general.sentinelfile", TEXT(general, GeneralSection, sentinelfile)},
-    {u"general.hideui", u"general.hideui", SetHideUiKey},
-    {u"general.stsdialogpos", u"", SetStatusDialogPosKey},
-    {u"general.sentineltemplate", u"", SetSentinelTemplateKey},
+    {u"general.hideui", u"general.hideui", SetHideUiKey, StageHideUiKey, ReadHideUiKey},
+    {u"general.stsdialogpos", u"", SetStatusDialogPosKey, StageStatusDialogPosKey,
+     ReadTextKey<&PS::general, &GeneralSection::stsdialogpos>},
+    {u"general.sentineltemplate", u"", SetSentinelTemplateKey, StageSentinelTemplateKey,
+     ReadSentinelTemplateKey},
 
     {u"docuname.removepath", u"", INT(docuname, DocunameSection, removepath)},
     {u"docuname.removestrings", u"", INT(docuname, DocunameSection, removestrings)},
@@ -120,7 +139,7 @@ constexpr KeywordRow kKeywords[] = {
     {u"trim.top", u"", INT(trim, TrimSection, top)},
     {u"trim.bottom", u"", INT(trim, TrimSection, bottom)},
     {u"invert.enable", u"", INT(invert, SwitchSection, enable)},
-    {u"copy.ini", u"", IgnoreKey},
+    {u"copy.ini", u"", IgnoreKey, StageRecordKey<IgnoreKey>, ReadNothingKey},
     {u"rotate.enable", u"", INT(rotate, RotateSection, enable)},
     {u"rotate.angle", u"", INT(rotate, RotateSection, angle)},
     {u"flip.enable", u"", INT(flip, FlipSection, enable)},
@@ -129,73 +148,89 @@ constexpr KeywordRow kKeywords[] = {
     {u"landscape.angle", u"", INT(landscape, LandscapeSection, angle)},
     {u"transpose.enable", u"", INT(transpose, SwitchSection, enable)},
 
-    {u"event.enable", u"", SetEventEnableKey},
-    {u"event.startdoc", u"", SetEventStartDocKey},
-    {u"event.enddoc", u"", SetEventEndDocKey},
-    {u"event.startpage", u"", SetEventStartPageKey},
-    {u"event.endpage", u"", SetEventEndPageKey},
-    {u"event.cancelprint", u"", SetEventCancelPrintKey},
-    {u"message.enable", u"", SetMessageEnableKey},
-    {u"message.msgpost", u"", SetMessagePostKey},
-    {u"message.msgtype", u"", SetMessageTypeKey},
-    {u"message.apptitle", u"", SetMessageAppTitleKey},
-    {u"message.msgname", u"", SetMessageNameKey},
+    {u"event.enable", u"", SetEventEnableKey, STAGED_INT(event, EventSection, enable)},
+    {u"event.startdoc", u"", SetEventStartDocKey, STAGED_TEXT(event, EventSection, startdoc)},
+    {u"event.enddoc", u"", SetEventEndDocKey, STAGED_TEXT(event, EventSection, enddoc)},
+    {u"event.startpage", u"", SetEventStartPageKey, STAGED_TEXT(event, EventSection, startpage)},
+    {u"event.endpage", u"", SetEventEndPageKey, STAGED_TEXT(event, EventSection, endpage)},
+    {u"event.cancelprint", u"", SetEventCancelPrintKey, STAGED_TEXT(event, EventSection, cancelprint)},
+    {u"message.enable", u"", SetMessageEnableKey, STAGED_INT(message, MessageSection, enable)},
+    {u"message.msgpost", u"", SetMessagePostKey, STAGED_INT(message, MessageSection, msgpost)},
+    {u"message.msgtype", u"", SetMessageTypeKey, STAGED_INT(message, MessageSection, msgtype)},
+    {u"message.apptitle", u"", SetMessageAppTitleKey,
+     STAGED_TEXT(message, MessageSection, apptitle)},
+    {u"message.msgname", u"", SetMessageNameKey, STAGED_TEXT(message, MessageSection, msgname)},
 
-    {u"email.enable", u"", HandleEmailEnable},
-    {u"email.method", u"", HandleEmailMethod},
-    {u"email.port", u"", HandleEmailPort},
-    {u"email.from", u"", HandleEmailFrom},
-    {u"email.to", u"", HandleEmailTo},
-    {u"email.cc", u"", HandleEmailCc},
-    {u"email.body", u"", HandleEmailBody},
-    {u"email.displayname", u"", HandleEmailDisplayName},
-    {u"email.servername", u"", HandleEmailServerName},
-    {u"email.username", u"", HandleEmailUserName},
-    {u"email.priority", u"", HandleEmailPriority},
-    {u"email.ssl", u"", HandleEmailSsl},
-    {u"email.auth", u"", HandleEmailAuth},
-    {u"email.encoding", u"", HandleEmailEncoding},
-    {u"email.subject", u"", HandleEmailSubject},
-    {u"email.zip", u"", HandleEmailZip},
-    {u"email.maxsize", u"", HandleEmailMaxSize},
-    {u"email.deletefiles", u"", HandleEmailDeleteFiles},
-    {u"email.profile", u"", HandleEmailProfile},
-    {u"email.sharedsession", u"", HandleEmailSharedSession},
-    {u"email.password", u"", HandleEmailPassword, true},
+    {u"email.enable", u"", HandleEmailEnable, EMAIL(enable)},
+    {u"email.method", u"", HandleEmailMethod, EMAIL(method)},
+    {u"email.port", u"", HandleEmailPort, EMAIL(port)},
+    {u"email.from", u"", HandleEmailFrom, EMAIL(from)},
+    {u"email.to", u"", HandleEmailTo, EMAIL(to)},
+    {u"email.cc", u"", HandleEmailCc, EMAIL(cc)},
+    {u"email.body", u"", HandleEmailBody, StageEmailBody, ReadEmailBodyKey},
+    {u"email.displayname", u"", HandleEmailDisplayName, EMAIL(displayname)},
+    {u"email.servername", u"", HandleEmailServerName, EMAIL(servername)},
+    {u"email.username", u"", HandleEmailUserName, EMAIL(username)},
+    {u"email.priority", u"", HandleEmailPriority, EMAIL(priority)},
+    {u"email.ssl", u"", HandleEmailSsl, EMAIL(ssl)},
+    {u"email.auth", u"", HandleEmailAuth, EMAIL(auth)},
+    {u"email.encoding", u"", HandleEmailEncoding, EMAIL(encoding)},
+    {u"email.subject", u"", HandleEmailSubject, EMAIL(subject)},
+    {u"email.zip", u"", HandleEmailZip, EMAIL(zip)},
+    {u"email.maxsize", u"", HandleEmailMaxSize, StageEmailMaxSize, ReadEmailKey<&EmailSettings::maxsize>},
+    {u"email.deletefiles", u"", HandleEmailDeleteFiles, EMAIL(deletefiles)},
+    {u"email.profile", u"", HandleEmailProfile, EMAIL(profile)},
+    {u"email.sharedsession", u"", HandleEmailSharedSession, EMAIL(sharedsession)},
+    {u"email.password", u"", HandleEmailPassword, StageEmailPassword, ReadNothingKey, nullptr, true},
 
-    {u"watermark.enable", u"", HandleWatermarkEnable},
-    {u"watermark.watermark_%d.type", u"", HandleWatermarkType},
-    {u"watermark.watermark_%d.enable", u"", HandleWatermarkEntryEnable},
-    {u"watermark.watermark_%d.displayname", u"", HandleWatermarkDisplayName},
-    {u"watermark.watermark_%d.watermark", u"", HandleWatermarkText},
-    {u"watermark.watermark_%d.font", u"", HandleWatermarkFont},
-    {u"watermark.watermark_%d.pagerange", u"", HandleWatermarkPageRange},
-    {u"watermark.watermark_%d.size", u"", HandleWatermarkSize},
-    {u"watermark.watermark_%d.opacity", u"", HandleWatermarkOpacity},
-    {u"watermark.watermark_%d.angle", u"", HandleWatermarkAngle},
-    {u"watermark.watermark_%d.position", u"", HandleWatermarkPosition},
-    {u"watermark.watermark_%d.offsetx", u"", HandleWatermarkOffsetX},
-    {u"watermark.watermark_%d.offsety", u"", HandleWatermarkOffsetY},
-    {u"watermark.watermark_%d.color", u"", HandleWatermarkColor},
-    {u"watermark.watermark_%d.style", u"", HandleWatermarkStyle},
+    {u"watermark.enable", u"", HandleWatermarkEnable, StageWatermarkEnable, ReadWatermarkEnable},
+    {u"watermark.watermark_%d.type", u"", HandleWatermarkType, MARK(type)},
+    {u"watermark.watermark_%d.enable", u"", HandleWatermarkEntryEnable, MARK(enable)},
+    {u"watermark.watermark_%d.displayname", u"", HandleWatermarkDisplayName, MARK(displayname)},
+    {u"watermark.watermark_%d.watermark", u"", HandleWatermarkText, MARK(watermark)},
+    {u"watermark.watermark_%d.font", u"", HandleWatermarkFont, MARK(font)},
+    {u"watermark.watermark_%d.pagerange", u"", HandleWatermarkPageRange, MARK(pagerange)},
+    {u"watermark.watermark_%d.size", u"", HandleWatermarkSize, MARK(size)},
+    {u"watermark.watermark_%d.opacity", u"", HandleWatermarkOpacity, MARK(opacity)},
+    {u"watermark.watermark_%d.angle", u"", HandleWatermarkAngle, MARK(angle)},
+    {u"watermark.watermark_%d.position", u"", HandleWatermarkPosition, MARK(position)},
+    {u"watermark.watermark_%d.offsetx", u"", HandleWatermarkOffsetX, MARK(offsetx)},
+    {u"watermark.watermark_%d.offsety", u"", HandleWatermarkOffsetY, MARK(offsety)},
+    {u"watermark.watermark_%d.color", u"", HandleWatermarkColor, StageWatermarkColor,
+     ReadWatermarkColor},
+    {u"watermark.watermark_%d.style", u"", HandleWatermarkStyle, StageWatermarkStyle,
+     ReadWatermarkStyle},
 
-    {u"printerredirection.enable", u"", HandleRedirectionEnable},
-    {u"printerredirection.fit", u"", HandleRedirectionFit},
-    {u"printerredirection.copies", u"", HandleRedirectionCopies},
-    {u"printerredirection.printer_%d.enable", u"", HandleRedirectionPrinterEnable},
-    {u"printerredirection.printer_%d.name", u"", HandleRedirectionPrinterName},
+    {u"printerredirection.enable", u"", HandleRedirectionEnable, StageRedirectionEnable,
+     ReadRedirectionEnable},
+    {u"printerredirection.fit", u"", HandleRedirectionFit, StageRedirectionFit,
+     ReadRedirectionFit},
+    {u"printerredirection.copies", u"", HandleRedirectionCopies, StageRedirectionCopies,
+     ReadRedirectionCopies},
+    {u"printerredirection.printer_%d.enable", u"", HandleRedirectionPrinterEnable,
+     StageRedirectionPrinterEnable, ReadRedirectionPrinterEnable},
+    {u"printerredirection.printer_%d.name", u"", HandleRedirectionPrinterName,
+     StageRedirectionPrinterName, ReadRedirectionPrinterName},
 
-    {u"gpd.papersize", u"", HandleGpdPaperSize},
-    {u"gpd.dpi", u"", HandleGpdDpi},
-    {u"gpd.color", u"", HandleGpdColor},
-    {u"gpd.orientation", u"", HandleGpdOrientation},
+    {u"gpd.papersize", u"", HandleGpdPaperSize, StageGpdPaperSize, ReadGpdPaperSize},
+    {u"gpd.dpi", u"", HandleGpdDpi, StageGpdDpi, ReadGpdDpi},
+    {u"gpd.color", u"", HandleGpdColor, StageGpdColor, ReadGpdColor},
+    {u"gpd.orientation", u"", HandleGpdOrientation, StageGpdOrientation, ReadGpdOrientation},
 };
 
+#undef RECORD
 #undef INT
 #undef BYTE
 #undef TEXT
 #undef FLOAT
 #undef FRONT
+#undef FORMAT
+#undef STAGED_INT
+#undef STAGED_TEXT
+#undef EMAIL
+#undef MARK
+#undef DEVMODE
+#undef QUALITY
 
 constexpr int kFirstSlot = 1;
 constexpr int kLastSlot = 10;
@@ -215,6 +250,12 @@ bool MatchesTemplate(TextView pattern, TextView keyword, int* slot) {
 }  // namespace
 
 std::span<const KeywordRow> KeywordTable() { return kKeywords; }
+
+bool IsTemplateRow(const KeywordRow& row) { return TextView(row.keyword).find(u'%') != TextView::npos; }
+
+Text KeywordOf(const KeywordRow& row, int index) {
+  return IsTemplateRow(row) ? Format(row.keyword, {index + 1}) : Text(row.keyword);
+}
 
 const KeywordRow* FindKeyword(TextView keyword, int* index) {
   int position = 0;

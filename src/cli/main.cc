@@ -10,6 +10,7 @@
 #include "cli/recent_printer.h"
 #include "cli/report.h"
 #include "cli/run.h"
+#include "cli/script_forms.h"
 #include "cli/usage.h"
 #include "diag/debug_message.h"
 #include "settings/locations.h"
@@ -48,6 +49,7 @@ int RunCommandLine(const std::vector<Text>& args) {
     PrintUsage();
     return 1;
   }
+  if (IsScriptForm(args)) return RunScriptForm(args);
   Text line = JoinArguments(args);
   // A cut line could name another printer or store a shortened value: refuse it whole.
   if (line.size() > kMaxCommandLine) {

@@ -3,6 +3,7 @@
 #include "cli/report.h"
 
 #include "cli/os_description.h"
+#include "cli/settings_keys.h"
 #include "delivery/email_settings.h"
 #include "delivery/redirection_settings.h"
 #include "delivery/watermark_settings.h"
@@ -22,25 +23,6 @@ std::int32_t Signed(std::uint32_t value) { return static_cast<std::int32_t>(valu
 
 void Line(TextView format, std::initializer_list<Arg> args = {}) {
   PrintLine(Format(format, args));
-}
-
-// The words of [general] hideui, each followed by a blank, as the dialogs write them.
-Text HideUiWords(std::uint32_t flags) {
-  struct Word {
-    std::uint32_t flag;
-    const char16_t* text;
-  };
-  static constexpr Word kWords[] = {
-      {kHideSave, u"save "},
-      {kHideImage, u"image "},
-      {kHideSettings, u"settings "},
-      {kHideProgInfo, u"proginfo "},
-  };
-  Text words;
-  for (const Word& w : kWords) {
-    if (flags & w.flag) words += w.text;
-  }
-  return words;
 }
 
 void PrintSystem(const Run& run) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "cli/printer_config.h"
 #include "cli/run.h"
 #include "settings/member_of.h"
 #include "settings/printer_settings.h"
@@ -64,6 +65,49 @@ bool PushFrontKey(Run& run, int, const Text& value) {
 
 // format: image.fileformat and its bmp., tiff. and jpeg. twins take the stored code.
 bool SetFileFormatKey(Run& run, int index, const Text& value);
+
+// The record kinds change nothing but the record, so a configuration is changed by the very
+// handler a keyword run uses.
+template <KeywordHandler Handler>
+bool StageRecordKey(PrinterConfig& config, int index, const Text& value) {
+  Run run{config.printer, true, &config.settings};
+  return Handler(run, index, value);
+}
+
+// Reading a record field back in the form its keyword takes: numbers as the signed 32-bit
+// value _wtoi gives back, so that every unsigned value survives the round trip.
+template <auto Group, auto Field>
+std::optional<Text> ReadIntKey(const PrinterConfig& config, int) {
+  return Format(u"%d", {static_cast<std::int32_t>(config.settings.*Group.*Field)});
+}
+template <auto Group, auto Field>
+std::optional<Text> ReadTextKey(const PrinterConfig& config, int) {
+  return config.settings.*Group.*Field;
+}
+template <auto Group, auto Field>
+std::optional<Text> ReadFirstKey(const PrinterConfig& config, int) {
+  return (config.settings.*Group.*Field).First();
+}
+// The shortest decimal that reads back as the same float.
+Text FloatText(float value);
+template <auto Group, auto Field>
+std::optional<Text> ReadFloatKey(const PrinterConfig& config, int) {
+  return FloatText(config.settings.*Group.*Field);
+}
+std::optional<Text> ReadFileFormatKey(const PrinterConfig& config, int index);
+std::optional<Text> ReadHideUiKey(const PrinterConfig& config, int index);
+std::optional<Text> ReadSentinelTemplateKey(const PrinterConfig& config, int index);
+// Nothing to read: copy.ini holds no value, and the password is never read back.
+std::optional<Text> ReadNothingKey(const PrinterConfig& config, int index);
+
+// The words of [general] hideui, each followed by a blank, as the dialogs write them.
+Text HideUiWords(std::uint32_t flags);
+
+// Keys that a keyword run writes at once are staged into the record (the files they live in
+// are then written once, with everything else an import changes).
+bool StageHideUiKey(PrinterConfig& config, int index, const Text& value);
+bool StageStatusDialogPosKey(PrinterConfig& config, int index, const Text& value);
+bool StageSentinelTemplateKey(PrinterConfig& config, int index, const Text& value);
 
 // Immediate writes.
 bool SetHideUiKey(Run& run, int index, const Text& value);

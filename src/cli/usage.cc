@@ -32,6 +32,20 @@ constexpr UsageLine kUsage[] = {
     {0, u"setdefault: set the specified printer as the default printer"},
 };
 
+// The forms for scripts, after the usage above.
+constexpr const char16_t* kScriptForms[] = {
+    u"qarixcfg  <printer> -get <keyword>",
+    u"qarixcfg  <printer> -export <file>|-  [-json]",
+    u"qarixcfg  <printer> -import <file>|-  [-check] [-silent]",
+};
+
+constexpr UsageLine kScriptUsage[] = {
+    {0, u"get: print the current value of one setting"},
+    {0, u"export: write every setting as keyword=value lines (- for standard output)"},
+    {0, u"import: apply keyword=value lines or a JSON object, all or nothing"},
+    {0, u"check: only compare; exit 0 when nothing differs, 3 when something does"},
+};
+
 constexpr UsageLine kExamples[] = {
     {0, u""},
     {0, u"Example 1:  Set Fineprint as the default printer:"},
@@ -82,7 +96,15 @@ void PrintLines(std::span<const UsageLine> lines) {
 
 }  // namespace
 
-void PrintUsage() { PrintLines(kUsage); }
+void PrintUsage() {
+  PrintLines(kUsage);
+  for (const char16_t* form : kScriptForms) PrintLine(Text(4, u' ') + u"Or: " + form);
+  PrintLines(kScriptUsage);
+}
+
+void PrintScriptUsage() {
+  for (const char16_t* form : kScriptForms) platform::WriteStderr(Text(u"qarixcfg: usage: ") + form + u"\n");
+}
 
 void PrintExamples() { PrintLines(kExamples); }
 

@@ -1,6 +1,8 @@
 // Each e-mail keyword loads email.ini whole, changes one field and writes it back at once.
 #include "delivery/email_keys.h"
 
+#include <algorithm>
+
 #include "delivery/email_settings.h"
 #include "delivery/password.h"
 #include "settings/text.h"
@@ -84,5 +86,28 @@ bool HandleEmailPassword(Run& run, int, const Text& v) {
 
 // The body lives in its own file; email.ini is not touched.
 bool HandleEmailBody(Run& run, int, const Text& v) { return WriteEmailBody(run.printer, v); }
+
+}  // namespace qarix
+
+namespace qarix {
+
+bool StageEmailMaxSize(PrinterConfig& config, int, const Text& v) {
+  config.email.maxsize = std::min(static_cast<std::uint32_t>(ParseInt(v)), kEmailMaxSizeLimit);
+  return true;
+}
+
+bool StageEmailPassword(PrinterConfig& config, int, const Text& v) {
+  const Text password = Bounded(v);
+  if (!EmailPasswordFits(password)) return false;
+  config.email.password = password;
+  return true;
+}
+
+std::optional<Text> ReadEmailBodyKey(const PrinterConfig& config, int) { return config.emailBody; }
+
+bool StageEmailBody(PrinterConfig& config, int, const Text& v) {
+  config.emailBody = v;
+  return true;
+}
 
 }  // namespace qarix

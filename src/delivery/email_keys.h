@@ -1,7 +1,12 @@
 // Keyword handlers of the e-mail settings (email.ini, emailbody.txt).
 #pragma once
 
+#include <type_traits>
+
+#include "cli/printer_config.h"
 #include "cli/run.h"
+#include "settings/member_of.h"
+#include "settings/text.h"
 
 namespace qarix {
 
@@ -26,5 +31,29 @@ bool HandleEmailDeleteFiles(Run& run, int index, const Text& value);
 bool HandleEmailProfile(Run& run, int index, const Text& value);
 bool HandleEmailSharedSession(Run& run, int index, const Text& value);
 bool HandleEmailPassword(Run& run, int index, const Text& value);
+
+// The same keys read from and staged into a configuration: numbers as _wtoi reads them
+// back, texts cut as the handlers cut them.
+template <auto Field>
+std::optional<Text> ReadEmailKey(const PrinterConfig& config, int) {
+  if constexpr (std::is_same_v<MemberTypeOf<Field>, Text>) {
+    return config.email.*Field;
+  } else {
+    return Format(u"%d", {static_cast<std::int32_t>(config.email.*Field)});
+  }
+}
+template <auto Field>
+bool StageEmailKey(PrinterConfig& config, int, const Text& value) {
+  if constexpr (std::is_same_v<MemberTypeOf<Field>, Text>) {
+    config.email.*Field = Bounded(value);
+  } else {
+    config.email.*Field = static_cast<MemberTypeOf<Field>>(ParseInt(value));
+  }
+  return true;
+}
+bool StageEmailMaxSize(PrinterConfig& config, int index, const Text& value);
+bool StageEmailPassword(PrinterConfig& config, int index, const Text& value);
+std::optional<Text> ReadEmailBodyKey(const PrinterConfig& config, int index);
+bool StageEmailBody(PrinterConfig& config, int index, const Text& value);
 
 }  // namespace qarix

@@ -40,6 +40,7 @@ struct EmailSettings {
   std::int32_t interactive = 0;   // read, never written
   std::int32_t sharedsession = 1;
   std::int32_t resolve = 0;       // read, never written
+  bool operator==(const EmailSettings&) const = default;
 };
 
 inline constexpr std::uint32_t kEmailMaxSizeLimit = 10;

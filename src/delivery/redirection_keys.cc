@@ -52,3 +52,57 @@ bool HandleRedirectionPrinterName(Run& run, int index, const Text& value) {
 }
 
 }  // namespace qarix
+
+namespace qarix {
+
+namespace {
+
+Text Number(std::int64_t value) { return Format(u"%d", {static_cast<std::int32_t>(value)}); }
+
+bool ValidEntry(int index) { return index >= 0 && index < kRedirectionCount; }
+
+}  // namespace
+
+std::optional<Text> ReadRedirectionEnable(const PrinterConfig& config, int) {
+  return Number(config.settings.redirectionEnable);
+}
+bool StageRedirectionEnable(PrinterConfig& config, int, const Text& value) {
+  config.settings.redirectionEnable = static_cast<std::uint32_t>(ParseInt(value));
+  return true;
+}
+
+std::optional<Text> ReadRedirectionFit(const PrinterConfig& config, int) {
+  return Number(config.redirection.printers[0].fit);
+}
+bool StageRedirectionFit(PrinterConfig& config, int, const Text& value) {
+  config.redirection.printers[0].fit = ParseInt(value);
+  return true;
+}
+
+std::optional<Text> ReadRedirectionCopies(const PrinterConfig& config, int) {
+  return Number(config.redirection.printers[0].copies);
+}
+bool StageRedirectionCopies(PrinterConfig& config, int, const Text& value) {
+  config.redirection.printers[0].copies = static_cast<std::uint32_t>(ParseInt(value));
+  return true;
+}
+
+std::optional<Text> ReadRedirectionPrinterEnable(const PrinterConfig& config, int index) {
+  return Number(config.redirection.printers[index].enable);
+}
+bool StageRedirectionPrinterEnable(PrinterConfig& config, int index, const Text& value) {
+  if (!ValidEntry(index)) return false;
+  config.redirection.printers[index].enable = ParseInt(value);
+  return true;
+}
+
+std::optional<Text> ReadRedirectionPrinterName(const PrinterConfig& config, int index) {
+  return config.redirection.printers[index].name;
+}
+bool StageRedirectionPrinterName(PrinterConfig& config, int index, const Text& value) {
+  if (!ValidEntry(index)) return false;
+  config.redirection.printers[index].name = Bounded(value);
+  return true;
+}
+
+}  // namespace qarix

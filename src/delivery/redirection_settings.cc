@@ -64,6 +64,10 @@ std::optional<RedirectionSettings> LoadRedirectionSettings(const Text& printer) 
 }
 
 bool SaveRedirectionSettings(const Text& printer, const RedirectionSettings& settings) {
+  return CommitIni(RedirectionBatch(printer, settings));
+}
+
+IniBatch RedirectionBatch(const Text& printer, const RedirectionSettings& settings) {
   IniBatch batch{GetConfigFilePath(printer, Text(kIniFile)),
                  platform::NewFileEncoding::Utf16Le, {}};
   const RedirectionPrinter& first = settings.printers[0];
@@ -74,7 +78,7 @@ bool SaveRedirectionSettings(const Text& printer, const RedirectionSettings& set
     WriteIniInt(batch, section, u"enable", settings.printers[i].enable);
     WriteIniString(batch, section, u"name", settings.printers[i].name);
   }
-  return CommitIni(batch);
+  return batch;
 }
 
 }  // namespace qarix

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "settings/ini.h"
 
 namespace qarix {
 
@@ -20,10 +21,12 @@ struct RedirectionPrinter {
   std::uint32_t copies = 1;  // section-wide, 1 to 50
   std::int32_t fit = 1;      // section-wide
   std::int32_t enable = 0;
+  bool operator==(const RedirectionPrinter&) const = default;
 };
 
 struct RedirectionSettings {
   std::array<RedirectionPrinter, kRedirectionCount> printers;  // entry N at N - 1
+  bool operator==(const RedirectionSettings&) const = default;
 };
 
 // Copies of 0 become 1, and 50 or more (a negative number counts as huge) become 50.
@@ -44,5 +47,7 @@ std::optional<RedirectionSettings> LoadRedirectionSettings(const Text& printer);
 // file begins with FF FE); the master switch is left as it is. False when the file could
 // not be written.
 bool SaveRedirectionSettings(const Text& printer, const RedirectionSettings& settings);
+// The writes of that save, for a caller that adds keys of its own to the same replace.
+IniBatch RedirectionBatch(const Text& printer, const RedirectionSettings& settings);
 
 }  // namespace qarix

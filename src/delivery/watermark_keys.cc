@@ -95,3 +95,42 @@ bool HandleWatermarkStyle(Run& run, int i, const Text& v) {
 }
 
 }  // namespace qarix
+
+namespace qarix {
+
+std::optional<Text> ReadWatermarkEnable(const PrinterConfig& config, int) {
+  return Format(u"%d", {static_cast<std::int32_t>(config.settings.watermarkEnable)});
+}
+
+bool StageWatermarkEnable(PrinterConfig& config, int, const Text& value) {
+  config.settings.watermarkEnable = static_cast<std::uint32_t>(ParseInt(value));
+  return true;
+}
+
+// The automatic colour reads as the word that asks for it.
+std::optional<Text> ReadWatermarkColor(const PrinterConfig& config, int index) {
+  const std::uint32_t color = config.watermarks.entries[index].color;
+  return color == kWatermarkAutoColor ? Text(u"auto") : ComposeWatermarkColor(color);
+}
+
+bool StageWatermarkColor(PrinterConfig& config, int index, const Text& value) {
+  if (index < 0 || index >= kWatermarkCount) return false;
+  WatermarkEntry& e = config.watermarks.entries[index];
+  e.color = ParseWatermarkColor(Bounded(value), e.type);
+  return true;
+}
+
+std::optional<Text> ReadWatermarkStyle(const PrinterConfig& config, int index) {
+  const WatermarkEntry& e = config.watermarks.entries[index];
+  return TrimBlanks(ComposeWatermarkStyle({e.style, e.writethru}));
+}
+
+bool StageWatermarkStyle(PrinterConfig& config, int index, const Text& value) {
+  if (index < 0 || index >= kWatermarkCount) return false;
+  const WatermarkStyle style = ParseWatermarkStyle(Bounded(value));
+  config.watermarks.entries[index].style = style.style;
+  config.watermarks.entries[index].writethru = style.writethru;
+  return true;
+}
+
+}  // namespace qarix

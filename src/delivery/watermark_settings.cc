@@ -84,11 +84,15 @@ std::optional<WatermarkSettings> LoadWatermarkSettings(const Text& printer) {
   return settings;
 }
 
-bool SaveWatermarkSettings(const Text& printer, const WatermarkSettings& settings) {
+IniBatch WatermarkBatch(const Text& printer, const WatermarkSettings& settings) {
   IniBatch batch{GetConfigFilePath(printer, Text(kIniFile)),
                  platform::NewFileEncoding::Utf16Le, {}};
   for (int i = 0; i < kWatermarkCount; ++i) WriteEntry(batch, SectionOf(i), settings.entries[i]);
-  return CommitIni(batch);
+  return batch;
+}
+
+bool SaveWatermarkSettings(const Text& printer, const WatermarkSettings& settings) {
+  return CommitIni(WatermarkBatch(printer, settings));
 }
 
 }  // namespace qarix

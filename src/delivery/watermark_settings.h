@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "settings/ini.h"
 
 namespace qarix {
 
@@ -43,10 +44,12 @@ struct WatermarkEntry {
   std::int32_t offsety = 0;
   std::uint32_t angle = 0;
   std::int32_t writethru = 0;
+  bool operator==(const WatermarkEntry&) const = default;
 };
 
 struct WatermarkSettings {
   std::array<WatermarkEntry, kWatermarkCount> entries;  // entry N at N - 1
+  bool operator==(const WatermarkSettings&) const = default;
 };
 
 struct WatermarkStyle {
@@ -79,5 +82,7 @@ std::optional<WatermarkSettings> LoadWatermarkSettings(const Text& printer);
 // Writes the ten sections in one atomic replace (a new file begins with FF FE); section
 // "watermark" is left as it is. False when the file could not be written.
 bool SaveWatermarkSettings(const Text& printer, const WatermarkSettings& settings);
+// The writes of that save, for a caller that adds keys of its own to the same replace.
+IniBatch WatermarkBatch(const Text& printer, const WatermarkSettings& settings);
 
 }  // namespace qarix

@@ -235,6 +235,9 @@ std::optional<Text> GetDefaultPrinter();
 void WriteStdout(TextView text);
 void WriteStderr(TextView text);
 
+// All of standard input, as bytes; nullopt when it cannot be read.
+std::optional<Bytes> ReadStdin();
+
 // Waits for one key, without echo, only when standard input is a terminal.
 void WaitForKey();
 

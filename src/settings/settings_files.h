@@ -28,6 +28,12 @@ bool LoadRedirectionEnable(const Text& file, PrinterSettings& settings);
 bool LoadEventIni(const Text& file, PrinterSettings& settings);
 bool LoadMessageIni(const Text& file, PrinterSettings& settings);
 
+// [save] folder as the loader reads it: a folder with a trailing backslash, the Documents
+// folder when the value is too short to be one.
+void LoadFolder(SaveSection& save, const Text& value);
+// [general] hideui as the loader reads it: the words found anywhere in the value.
+void LoadHideUi(GeneralSection& general, const Text& value);
+
 // Writers add their keys, in the order the product's dialogs write them, to a batch.
 void WriteSaveIni(IniBatch& batch, const PrinterSettings& settings);
 void WriteImageIni(IniBatch& batch, const PrinterSettings& settings);

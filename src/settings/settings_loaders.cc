@@ -91,11 +91,6 @@ Text AddBackslashIfRoom(Text path) {
   return path;
 }
 
-void LoadFolder(SaveSection& save, const Text& value) {
-  const Text folder = value.size() >= 2 ? Bounded(value) : DocumentsFolder();
-  SetRecentString(save.folder, kTextCapacity, AddBackslashIfRoom(folder));
-}
-
 void LoadBaseFileName(SaveSection& save, const Text& value) {
   if (!value.empty()) SetRecentString(save.basefilename, kTextCapacity, value);
 }
@@ -148,22 +143,6 @@ constexpr KeyLoader<LandscapeSection> kLandscapeKeys[] = {
     {u"autorotate", Converted<&LandscapeSection::autorotate>},
     {u"angle", Converted<&LandscapeSection::angle>},
 };
-
-// A present hideui names the parts to hide; one that is empty hides nothing.
-void LoadHideUi(GeneralSection& general, const Text& value) {
-  general.hideui = 0;
-  if (value.empty()) return;
-  static constexpr struct {
-    const char16_t* word;
-    std::uint32_t flag;
-  } kWords[] = {{u"save", kHideSave},
-                {u"image", kHideImage},
-                {u"settings", kHideSettings},
-                {u"proginfo", kHideProgInfo}};
-  for (const auto& w : kWords) {
-    if (ContainsNoCase(value, w.word)) general.hideui |= w.flag;
-  }
-}
 
 constexpr KeyLoader<GeneralSection> kGeneralKeys[] = {
     {u"hidestsdialog", Converted<&GeneralSection::hidestsdialog>},
@@ -274,6 +253,27 @@ bool LoadEnableFlag(const Text& file, const char16_t* section, std::uint32_t& fl
 }
 
 }  // namespace
+
+void LoadFolder(SaveSection& save, const Text& value) {
+  const Text folder = value.size() >= 2 ? Bounded(value) : DocumentsFolder();
+  SetRecentString(save.folder, kTextCapacity, AddBackslashIfRoom(folder));
+}
+
+// A present hideui names the parts to hide; one that is empty hides nothing.
+void LoadHideUi(GeneralSection& general, const Text& value) {
+  general.hideui = 0;
+  if (value.empty()) return;
+  static constexpr struct {
+    const char16_t* word;
+    std::uint32_t flag;
+  } kWords[] = {{u"save", kHideSave},
+                {u"image", kHideImage},
+                {u"settings", kHideSettings},
+                {u"proginfo", kHideProgInfo}};
+  for (const auto& w : kWords) {
+    if (ContainsNoCase(value, w.word)) general.hideui |= w.flag;
+  }
+}
 
 bool LoadSaveIni(const Text& file, PrinterSettings& settings) {
   RestoreDefaultIni(file);

@@ -115,3 +115,13 @@ bool HandlePrinter9Orientation(Run& run, int, const Text& value) {
 }
 
 }  // namespace qarix
+
+namespace qarix {
+
+std::optional<Text> ReadDevModeField(const PrinterConfig& config, int level, std::size_t offset) {
+  const auto& devMode = DevModeOf(config, level);
+  if (!devMode) return std::nullopt;
+  return Format(u"%d", {GetDevModeI16(*devMode, offset)});
+}
+
+}  // namespace qarix

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "cli/printer_config.h"
 #include "cli/run.h"
 #include "spooler/devmode.h"
 
@@ -22,5 +23,30 @@ bool HandlePrinter8Color(Run& run, int index, const Text& value);
 bool HandlePrinter9Color(Run& run, int index, const Text& value);
 bool HandlePrinter8Orientation(Run& run, int index, const Text& value);
 bool HandlePrinter9Orientation(Run& run, int index, const Text& value);
+
+// The same keys read from and staged into a configuration; nothing to read, and every value
+// refused, when the spooler keeps no device mode of that level for the printer.
+using DevModeParser = std::optional<DevModeChange> (*)(TextView value);
+template <int Level, DevModeParser Parse>
+bool StageDevModeKey(PrinterConfig& config, int, const Text& value) {
+  auto& devMode = DevModeOf(config, Level);
+  const auto change = Parse(value);
+  if (!devMode || !change) return false;
+  ApplyDevModeChange(*devMode, *change);
+  return true;
+}
+std::optional<Text> ReadDevModeField(const PrinterConfig& config, int level, std::size_t offset);
+template <int Level, std::size_t Offset>
+std::optional<Text> ReadDevModeKey(const PrinterConfig& config, int) {
+  return ReadDevModeField(config, Level, Offset);
+}
+// "XxY": the print quality and the y resolution.
+template <int Level>
+std::optional<Text> ReadPrintQualityKey(const PrinterConfig& config, int) {
+  const auto x = ReadDevModeField(config, Level, kDmPrintQualityOffset);
+  const auto y = ReadDevModeField(config, Level, kDmYResolutionOffset);
+  if (!x || !y) return std::nullopt;
+  return *x + u"x" + *y;
+}
 
 }  // namespace qarix

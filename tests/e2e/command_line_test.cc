@@ -30,7 +30,14 @@ const std::string kUsage =
     "show: show the current parameters(keyword-value pairs) for the specified printer\n"
     "examples: show usage examples\n"
     "listprinters: show all installed printer instances\n"
-    "setdefault: set the specified printer as the default printer\n";
+    "setdefault: set the specified printer as the default printer\n"
+    "    Or: qarixcfg  <printer> -get <keyword>\n"
+    "    Or: qarixcfg  <printer> -export <file>|-  [-json]\n"
+    "    Or: qarixcfg  <printer> -import <file>|-  [-check] [-silent]\n"
+    "get: print the current value of one setting\n"
+    "export: write every setting as keyword=value lines (- for standard output)\n"
+    "import: apply keyword=value lines or a JSON object, all or nothing\n"
+    "check: only compare; exit 0 when nothing differs, 3 when something does\n";
 
 const std::string kExamples =
     "\n"

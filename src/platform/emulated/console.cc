@@ -44,6 +44,20 @@ void WriteStderr(TextView text) {
   emulated::WriteAll(STDERR_FILENO, Utf16ToUtf8(text));
 }
 
+std::optional<Bytes> ReadStdin() {
+  Bytes all;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got == 0) return all;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    all.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
 void WaitForKey() {
   FlushStdout();
   if (!::isatty(STDIN_FILENO)) return;

@@ -52,6 +52,23 @@ void WriteTo(DWORD which, TextView text) {
 void WriteStdout(TextView text) { WriteTo(STD_OUTPUT_HANDLE, text); }
 void WriteStderr(TextView text) { WriteTo(STD_ERROR_HANDLE, text); }
 
+std::optional<Bytes> ReadStdin() {
+  const HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  Bytes all;
+  char buffer[65536];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(handle, buffer, sizeof buffer, &got, nullptr)) {
+      // The writing end of a pipe closed: that is the end of the input.
+      if (GetLastError() == ERROR_BROKEN_PIPE) return all;
+      return std::nullopt;
+    }
+    if (got == 0) return all;
+    all.append(buffer, got);
+  }
+}
+
 void WaitForKey() {
   // Only a person at a console can press a key; redirected or absent input never blocks.
   if (!IsConsole(GetStdHandle(STD_INPUT_HANDLE))) return;
