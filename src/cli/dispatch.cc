@@ -1,6 +1,8 @@
 #include "cli/dispatch.h"
 
+#include "cli/failure_report.h"
 #include "cli/keyword_table.h"
+#include "diag/debug_message.h"
 #include "settings/printer_settings.h"
 #include "settings/text.h"
 
@@ -8,21 +10,37 @@ namespace qarix {
 
 namespace {
 
+constexpr TextView kHidden = u"********";
+constexpr TextView kNotStored = u"the change could not be stored";
+
+// The pair as the tool may print it: a password must not end up on the screen or in a
+// script's log.
+struct ShownPair {
+  Text keyword;
+  Text value;
+};
+
+ShownPair Shown(const KeywordRow* row, const Text& keyword, const Text& value) {
+  if (row && row->secret) return {keyword, Text(kHidden)};
+  return {keyword, value};
+}
+
 // Finds the keyword's row, or says that there is none.
 const KeywordRow* FindRow(const Run& run, const Text& keyword, const Text& value, int* index) {
   const KeywordRow* row = FindKeyword(keyword, index);
-  if (!row && !run.quiet)
-    PrintLine(Format(u"Unknown key-value pair: key=%s, value=%s", {keyword, value}));
+  if (!row && !run.quiet) {
+    const ShownPair shown = Shown(nullptr, keyword, value);
+    PrintLine(Format(u"Unknown key-value pair: key=%s, value=%s", {shown.keyword, shown.value}));
+  }
   return row;
 }
 
 DispatchOutcome Report(const Run& run, const KeywordRow& row, const Text& keyword,
                        const Text& value, bool stored) {
   if (!run.quiet) {
-    // A password must not end up on the screen or in a script's log.
-    const Text shown = row.secret ? Text(8, u'*') : value;
+    const ShownPair shown = Shown(&row, keyword, value);
     PrintLine(Format(stored ? u"Succeed: key=%s, value=%s" : u"Failed: key=%s, value=%s",
-                     {keyword, shown}));
+                     {shown.keyword, shown.value}));
   }
   return stored ? DispatchOutcome::Stored : DispatchOutcome::Failed;
 }
@@ -33,17 +51,35 @@ DispatchOutcome DispatchKeyword(Run& run, const Text& keyword, const Text& value
   int index = 0;
   const KeywordRow* row = FindRow(run, keyword, value, &index);
   if (!row) return DispatchOutcome::Unknown;
+  // Only what this change meets may be given as its reason.
+  platform::ClearLastFailure();
+  const PrinterSettings before = *run.settings;
   const bool handled = row->handler(run, index, value);
+  const auto handlerFailure = platform::LastFailure();
   // Every known keyword saves the record, whatever its handler returned, as the product
-  // always has: the save also writes back what the load normalised.
-  const bool saved = SavePrinterSettings(run.printer, *run.settings);
-  return Report(run, *row, keyword, value, handled && saved);
+  // always has: the save also writes back what the load corrected. Only the files the
+  // change touched decide its outcome.
+  const SaveOutcome saved = SavePrinterChange(run.printer, *run.settings, before);
+  const DispatchOutcome outcome = Report(run, *row, keyword, value, handled && saved.changeStored);
+  if (!handled) {
+    ReportFailure(run, handlerFailure, kNotStored);
+  } else if (!saved.changeStored) {
+    ReportFailure(run, platform::LastFailure(), kNotStored);
+  }
+  for (const auto& file : saved.notWritten) {
+    DebugMessage(u"qarixcfg: " + file.path + u" not written");
+    ReportFailure(run, file.failure, kNotStored);
+  }
+  return outcome;
 }
 
 DispatchOutcome RefuseKeyword(const Run& run, const Text& keyword, const Text& value) {
   int index = 0;
   const KeywordRow* row = FindRow(run, keyword, value, &index);
-  return row ? Report(run, *row, keyword, value, false) : DispatchOutcome::Unknown;
+  if (!row) return DispatchOutcome::Unknown;
+  Report(run, *row, keyword, value, false);
+  ReportFailure(run, platform::LastFailure(), kNotStored);
+  return DispatchOutcome::Failed;
 }
 
 }  // namespace qarix
