@@ -2,6 +2,7 @@
 // save writes back besides it, and on standard error the reason of every failure.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using e2e::Bom16;
 using e2e::Crlf;
 using e2e::Machine;
@@ -177,6 +179,63 @@ TEST_F(Outcome, AnEarlierFailureIsNotGivenAsTheReason) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_FALSE(Mentions(ReasonLines(r), "qarixcfg.ini")) << r.err;
   EXPECT_TRUE(Mentions(ReasonLines(r), "save.ini")) << r.err;
+}
+
+// Forms belong to the spooler; the emulated machine keeps them in its store, which a test
+// can make read-only so that the spooler refuses every change of a form.
+class FormOutcome : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (m.Wine()) GTEST_SKIP() << "Wine keeps no user forms";
+    gpdPath = m.AddProductPrinter(kPrinter, "gpd/small.gpd");
+  }
+  void TearDown() override {
+    if (!store.empty()) fs::permissions(store, fs::perms::owner_write, fs::perm_options::add);
+  }
+  void RefuseFormChanges() {
+    store = fs::path(m.HostPath("C:\\x")).parent_path().parent_path() / "system" / "spooler.txt";
+    ASSERT_TRUE(fs::exists(store)) << store;
+    fs::permissions(store, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  }
+  std::string Gpd() const { return m.Read(gpdPath).value_or("<missing>"); }
+  std::string Forms() { return m.Env({"forms"}).out; }
+
+  Machine m;
+  std::string gpdPath;
+  fs::path store;
+};
+
+TEST_F(FormOutcome, AFormTheSpoolerRefusesFailsTheChangeAndPutsTheFileBack) {
+  ASSERT_EQ(m.Cfg({kPrinter, "gpd.papersize=Letter,A0:Letter"}).exitCode, 0);
+  const std::string forms = Forms();
+  ASSERT_NE(forms.find("A0\t"), std::string::npos) << forms;
+  RefuseFormChanges();
+
+  const struct {
+    std::string value;
+    bool stored;
+  } cases[] = {
+      {"Letter,A4,A0:Letter", true},  // A0's form is there already, the others gone already
+      {"Letter,B0(ISO):Letter", false},  // B0(ISO) needs a form the spooler refuses
+      {"Letter:Letter", false},   // A0's form cannot be deleted
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const std::string before = Gpd();
+    const Result r = m.Cfg({kPrinter, "gpd.papersize=" + c.value});
+    EXPECT_EQ(r.exitCode, c.stored ? 0 : 2);
+    EXPECT_EQ(r.out, std::string(c.stored ? "Succeed" : "Failed") +
+                         ": key=gpd.papersize, value=" + c.value + "\n");
+    EXPECT_EQ(Forms(), forms);
+    if (c.stored) {
+      EXPECT_NE(Gpd(), before);
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_EQ(Gpd(), before);
+      EXPECT_EQ(ReasonLines(r).size(), 1u) << r.err;
+    }
+  }
 }
 
 }  // namespace
