@@ -10,17 +10,26 @@ namespace qarix {
 
 namespace {
 
+constexpr TextView kPasswordKeys = u"email.pass";
 constexpr TextView kHidden = u"********";
 constexpr TextView kNotStored = u"the change could not be stored";
 
-// The pair as the tool may print it: a password must not end up on the screen or in a
-// script's log.
+bool BeginsWithPasswordKey(TextView keyword) {
+  return keyword.size() >= kPasswordKeys.size() &&
+         EqualsNoCase(keyword.substr(0, kPasswordKeys.size()), kPasswordKeys);
+}
+
+// The pair as the tool may print it. The pair is split at the last "=", so a password that
+// holds one leaves its start in the keyword: such a keyword is shown up to its first "=".
+// A keyword that may be a piece of the password itself is not shown at all.
 struct ShownPair {
   Text keyword;
   Text value;
 };
 
-ShownPair Shown(const KeywordRow* row, const Text& keyword, const Text& value) {
+ShownPair Shown(const Run& run, const KeywordRow* row, const Text& keyword, const Text& value) {
+  if (BeginsWithPasswordKey(keyword)) return {keyword.substr(0, keyword.find(u'=')), Text(kHidden)};
+  if (run.secret) return {Text(kHidden), Text(kHidden)};
   if (row && row->secret) return {keyword, Text(kHidden)};
   return {keyword, value};
 }
@@ -29,7 +38,7 @@ ShownPair Shown(const KeywordRow* row, const Text& keyword, const Text& value) {
 const KeywordRow* FindRow(const Run& run, const Text& keyword, const Text& value, int* index) {
   const KeywordRow* row = FindKeyword(keyword, index);
   if (!row && !run.quiet) {
-    const ShownPair shown = Shown(nullptr, keyword, value);
+    const ShownPair shown = Shown(run, nullptr, keyword, value);
     PrintLine(Format(u"Unknown key-value pair: key=%s, value=%s", {shown.keyword, shown.value}));
   }
   return row;
@@ -38,7 +47,7 @@ const KeywordRow* FindRow(const Run& run, const Text& keyword, const Text& value
 DispatchOutcome Report(const Run& run, const KeywordRow& row, const Text& keyword,
                        const Text& value, bool stored) {
   if (!run.quiet) {
-    const ShownPair shown = Shown(&row, keyword, value);
+    const ShownPair shown = Shown(run, &row, keyword, value);
     PrintLine(Format(stored ? u"Succeed: key=%s, value=%s" : u"Failed: key=%s, value=%s",
                      {shown.keyword, shown.value}));
   }
@@ -46,6 +55,10 @@ DispatchOutcome Report(const Run& run, const KeywordRow& row, const Text& keywor
 }
 
 }  // namespace
+
+bool LineMayHoldPassword(TextView printerPart, TextView keyword) {
+  return BeginsWithPasswordKey(keyword) || ContainsNoCase(printerPart, kPasswordKeys);
+}
 
 DispatchOutcome DispatchKeyword(Run& run, const Text& keyword, const Text& value) {
   int index = 0;

@@ -19,4 +19,9 @@ DispatchOutcome DispatchKeyword(Run& run, const Text& keyword, const Text& value
 // the reason (an unknown keyword as unknown), running and saving nothing.
 DispatchOutcome RefuseKeyword(const Run& run, const Text& keyword, const Text& value);
 
+// Whether the line may hold the mail server's password: the keyword begins with
+// "email.pass", or the part taken for the printer holds it (a password with a blank and a
+// dot moves the keyword's start into the password). Such a pair is never shown whole.
+bool LineMayHoldPassword(TextView printerPart, TextView keyword);
+
 }  // namespace qarix

@@ -80,6 +80,7 @@ int RunCommandLine(const std::vector<Text>& args) {
     return 1;
   }
   run.printer = line;
+  run.secret = LineMayHoldPassword(line, keyword);
 
   if (setDefault) return SetDefaultPrinter(run);
   if (!SettlePrinter(run)) return 1;
