@@ -27,7 +27,13 @@ bool IsUsablePrinter(const Text& printer) {
 }
 
 // A printer named on the line is remembered for the runs that name none (or a wrong one).
+// A printer of the product whose name would lead out of the product's folder is refused
+// outright: working on another printer instead would change what nobody asked to change.
 bool SettlePrinter(Run& run) {
+  if (!IsSafePrinterFolderName(run.printer) && IsProductPrinter(run.printer)) {
+    if (!run.quiet) PrintLine(u"Printer name invalid");
+    return false;
+  }
   if (IsUsablePrinter(run.printer)) {
     // Remembering is the tool's own convenience, not the change asked for: a run that
     // cannot remember still does its work, and leaves word of it for whoever debugs.

@@ -238,4 +238,40 @@ TEST_F(FormOutcome, AFormTheSpoolerRefusesFailsTheChangeAndPutsTheFileBack) {
   }
 }
 
+// An installed printer of the product whose name would lead out of the product's folder
+// is refused outright; a name that is simply not the product's falls back to the printer
+// used last.
+TEST(UnsafePrinterName, IsRefusedWithoutFallingBackToTheLastPrinter) {
+  Machine m;
+  m.AddProductPrinter(kPrinter);
+  m.AddOtherPrinter("Office");
+  ASSERT_EQ(m.Cfg({kPrinter, "save.folder=C:\\kept"}).exitCode, 0);
+  const std::string saveIni = m.Read(m.ConfigDir(kPrinter) + "\\save.ini").value_or("");
+
+  std::vector<std::string> unsafe = {".."};
+  if (!m.Wine()) unsafe.push_back("a\\..\\..\\x");  // Windows takes no "\" in a name
+  for (const std::string& name : unsafe) {
+    SCOPED_TRACE(name);
+    m.AddProductPrinter(name);
+    const struct {
+      std::vector<std::string> args;
+      std::string out;
+    } runs[] = {
+        {{name, "save.folder=C:\\elsewhere"}, "Printer name invalid\n"},
+        {{name, "save.folder=C:\\elsewhere", "-silent"}, ""},
+        {{name, "-show"}, "Printer name invalid\n"},
+    };
+    for (const auto& run : runs) {
+      const Result r = m.Cfg(run.args);
+      EXPECT_EQ(r.out, run.out);
+      EXPECT_EQ(r.exitCode, 1);
+    }
+  }
+  EXPECT_EQ(m.Read(m.ConfigDir(kPrinter) + "\\save.ini").value_or(""), saveIni);
+
+  const Result r = m.Cfg({"Office", "save.folder=C:\\elsewhere"});
+  EXPECT_EQ(r.out, "printer name=P\nSucceed: key=save.folder, value=C:\\elsewhere\n");
+  EXPECT_EQ(r.exitCode, 0);
+}
+
 }  // namespace
