@@ -181,9 +181,9 @@ TEST_F(Outcome, AnEarlierFailureIsNotGivenAsTheReason) {
   EXPECT_TRUE(Mentions(ReasonLines(r), "save.ini")) << r.err;
 }
 
-// Forms belong to the spooler; the emulated machine keeps them in its store, which a test
-// can make read-only so that the spooler refuses every change of a form.
-class FormOutcome : public ::testing::Test {
+// The emulated machine keeps the spooler's forms and default printer in its store, which a
+// test can make read-only so that the spooler refuses to change them.
+class RefusingSpooler : public ::testing::Test {
  protected:
   void SetUp() override {
     if (m.Wine()) GTEST_SKIP() << "Wine keeps no user forms";
@@ -192,7 +192,7 @@ class FormOutcome : public ::testing::Test {
   void TearDown() override {
     if (!store.empty()) fs::permissions(store, fs::perms::owner_write, fs::perm_options::add);
   }
-  void RefuseFormChanges() {
+  void RefuseChanges() {
     store = fs::path(m.HostPath("C:\\x")).parent_path().parent_path() / "system" / "spooler.txt";
     ASSERT_TRUE(fs::exists(store)) << store;
     fs::permissions(store, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -206,11 +206,11 @@ class FormOutcome : public ::testing::Test {
   fs::path store;
 };
 
-TEST_F(FormOutcome, AFormTheSpoolerRefusesFailsTheChangeAndPutsTheFileBack) {
+TEST_F(RefusingSpooler, AFormTheSpoolerRefusesFailsTheChangeAndPutsTheFileBack) {
   ASSERT_EQ(m.Cfg({kPrinter, "gpd.papersize=Letter,A0:Letter"}).exitCode, 0);
   const std::string forms = Forms();
   ASSERT_NE(forms.find("A0\t"), std::string::npos) << forms;
-  RefuseFormChanges();
+  RefuseChanges();
 
   const struct {
     std::string value;
@@ -236,6 +236,17 @@ TEST_F(FormOutcome, AFormTheSpoolerRefusesFailsTheChangeAndPutsTheFileBack) {
       EXPECT_EQ(ReasonLines(r).size(), 1u) << r.err;
     }
   }
+}
+
+TEST_F(RefusingSpooler, ARefusedDefaultPrinterSaysWhy) {
+  RefuseChanges();
+  Result r = m.Cfg({kPrinter, "-setdefault"});
+  EXPECT_EQ(r.out, "Error, unable to set the default printer\n");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(ReasonLines(r).size(), 1u) << r.err;
+  r = m.Cfg({kPrinter, "-setdefault", "-silent"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "");
 }
 
 // An installed printer of the product whose name would lead out of the product's folder
