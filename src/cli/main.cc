@@ -94,6 +94,7 @@ int RunCommandLine(const std::vector<Text>& args) {
   // A change holds the printer from load to save; -show only reads and never waits.
   platform::HeldLock lock;
   if (!show) {
+    platform::ClearLastFailure();  // remembering the printer is not the change
     lock = LockPrinterSettings(run.printer);
     if (!lock) {
       RefuseKeyword(run, keyword, value);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ struct Walk {
   std::string own;       // the file whose new bytes are the change itself
   bool primed = true;    // false: the printer's first run, which creates every file
 };
+
+// Whether standard error holds a line with the reason of the failure, besides the note of
+// the injected fault itself.
+bool SaysWhy(const std::string& err) {
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("qarixcfg: ", 0) == 0 && line != "qarixcfg: injected file fault") return true;
+  }
+  return false;
+}
 
 // Whether the file named `own` holds the bytes the clean run gave it.
 bool HoldsNewBytes(const Snapshot& now, const Snapshot& after, const std::string& own) {
@@ -128,6 +139,7 @@ TEST_P(FaultInjection, EveryFailedWriteIsReportedAndLeavesOldOrNewBytes) {
     } else {
       EXPECT_EQ(r.exitCode, 2) << "a change not stored was reported as " << r.out;
       EXPECT_EQ(r.out, failed);
+      EXPECT_TRUE(SaysWhy(r.err)) << r.err;
     }
   }
   EXPECT_TRUE(finished) << "the walk never got through a run";
