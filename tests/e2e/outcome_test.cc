@@ -186,7 +186,7 @@ TEST_F(Outcome, AnEarlierFailureIsNotGivenAsTheReason) {
 class RefusingSpooler : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (m.Wine()) GTEST_SKIP() << "Wine keeps no user forms";
+    if (m.Wine()) GTEST_SKIP() << "only the emulated spooler can be made to refuse";
     gpdPath = m.AddProductPrinter(kPrinter, "gpd/small.gpd");
   }
   void TearDown() override {
