@@ -1,5 +1,6 @@
 #include "cli/instances.h"
 
+#include "cli/failure_report.h"
 #include "settings/text.h"
 #include "spooler/printer_identity.h"
 
@@ -29,8 +30,10 @@ int SetDefaultPrinter(const Run& run) {
     return 1;
   }
   // The spooler's own spelling: the default printer is stored by name.
+  platform::ClearLastFailure();
   if (!platform::SetDefaultPrinter(*installed)) {
     if (!run.quiet) PrintLine(u"Error, unable to set the default printer");
+    ReportFailure(run, platform::LastFailure(), u"the spooler refused the default printer");
     return 2;
   }
   if (!run.quiet) PrintLine(Format(u"Set to default printer: %s", {run.printer}));

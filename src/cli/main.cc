@@ -28,7 +28,13 @@ bool IsUsablePrinter(const Text& printer) {
 }
 
 // A printer named on the line is remembered for the runs that name none (or a wrong one).
+// A printer of the product whose name would lead out of the product's folder is refused
+// outright: working on another printer instead would change what nobody asked to change.
 bool SettlePrinter(Run& run) {
+  if (!IsSafePrinterFolderName(run.printer) && IsProductPrinter(run.printer)) {
+    if (!run.quiet) PrintLine(u"Printer name invalid");
+    return false;
+  }
   if (IsUsablePrinter(run.printer)) {
     // Remembering is the tool's own convenience, not the change asked for: a run that
     // cannot remember still does its work, and leaves word of it for whoever debugs.
@@ -82,6 +88,7 @@ int RunCommandLine(const std::vector<Text>& args) {
     return 1;
   }
   run.printer = line;
+  run.secret = LineMayHoldPassword(line, keyword);
 
   if (setDefault) return SetDefaultPrinter(run);
   if (!SettlePrinter(run)) return 1;
@@ -89,6 +96,7 @@ int RunCommandLine(const std::vector<Text>& args) {
   // A change holds the printer from load to save; -show only reads and never waits.
   platform::HeldLock lock;
   if (!show) {
+    platform::ClearLastFailure();  // remembering the printer is not the change
     lock = LockPrinterSettings(run.printer);
     if (!lock) {
       RefuseKeyword(run, keyword, value);

@@ -11,6 +11,7 @@ struct Run {
   Text printer;                          // the printer this run works on
   bool quiet = false;                    // -silent
   PrinterSettings* settings = nullptr;   // loaded before any handler runs
+  bool secret = false;                   // the line may hold a password: never shown whole
 };
 
 // A keyword's value handler. `index` is N - 1 for a template row matched with N, the

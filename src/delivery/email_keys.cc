@@ -80,7 +80,11 @@ bool HandleEmailMaxSize(Run& run, int, const Text& v) {
 // A password whose stored form could not be read back whole is refused, not cut.
 bool HandleEmailPassword(Run& run, int, const Text& v) {
   const Text password = Bounded(v);
-  if (!EmailPasswordFits(password)) return false;
+  if (!EmailPasswordFits(password)) {
+    platform::RecordFailure(u"store", u"the password",
+                            Format(u"longer than %d characters", {kMaxEmailPasswordChars}));
+    return false;
+  }
   return ChangeEmail(run, [&](EmailSettings& e) { e.password = password; });
 }
 

@@ -10,6 +10,7 @@
 #include "gpd/resolution.h"
 #include "gpd/template_reader.h"
 #include "settings/locations.h"
+#include "settings/undo_log.h"
 
 namespace qarix {
 
@@ -161,11 +162,17 @@ bool GenerateGPDFile(const GpdRestriction& restriction) {
     if (!templateBytes || templateBytes->empty()) return false;
     const gpd::GeneratedGpd generated = gpd::GenerateGpd(
         *templateBytes, restriction, platform::ToAnsi(LastPathComponent(restriction.gpdPath)));
+    UndoLog undo;
+    if (!generated.forms.empty() && !undo.RememberFile(restriction.gpdPath)) return false;
     if (!platform::ReplaceWholeFile(restriction.gpdPath, generated.bytes)) {
       LogMessage(u"GenerateGPDFile(%s) failed", {restriction.gpdPath});
       return false;
     }
-    gpd::ApplyFormChanges(restriction.printerName, generated.forms);
+    // The file must not offer a paper whose form the spooler would not keep.
+    if (!gpd::ApplyFormChanges(restriction.printerName, generated.forms)) {
+      undo.Restore();
+      return false;
+    }
     return true;
   } catch (const std::bad_alloc&) {
     // Nothing has been replaced yet when memory runs out while generating.

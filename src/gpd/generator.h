@@ -28,7 +28,8 @@ GeneratedGpd GenerateGpd(std::string_view templateBytes, const GpdRestriction& r
 
 // Regenerates restriction.gpdPath in place and updates the printer's forms. The file is
 // replaced whole or not at all: false, with the old file and the forms untouched, when it
-// cannot be read, is empty, or the new one cannot be stored (that last case is also logged).
+// cannot be read, is empty, the new one cannot be stored (that case is also logged), or the
+// spooler refuses a form.
 bool GenerateGPDFile(const GpdRestriction& restriction);
 
 }  // namespace qarix

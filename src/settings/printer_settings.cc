@@ -2,6 +2,7 @@
 
 #include "settings/locations.h"
 #include "settings/settings_files.h"
+#include "settings/undo_log.h"
 
 namespace qarix {
 namespace {
@@ -48,11 +49,12 @@ const std::array<SettingsFile, kSettingsFileCount> kFiles = {{
     {u"message.ini", LoadMessageIni, false, nullptr, nullptr},
 }};
 
-// Saving order; orientation.ini is written apart, always.
-constexpr const char16_t* kSavedFiles[] = {u"save.ini", u"image.ini",    u"general.ini",
-                                           u"app.ini",  u"text.ini",     u"docuname.ini",
-                                           u"advimage.ini"};
-constexpr const char16_t* kSavedAfterOrientation = u"paper.ini";
+// Saving order, the product's dialogs' own. orientation.ini is rewritten on every save, as
+// the dialogs do.
+constexpr const char16_t* kSavingOrder[] = {u"save.ini",     u"image.ini",       u"general.ini",
+                                            u"app.ini",      u"text.ini",        u"docuname.ini",
+                                            u"advimage.ini", u"orientation.ini", u"paper.ini"};
+constexpr TextView kAlwaysWritten = u"orientation.ini";
 
 std::size_t IndexOf(const SettingsFile* file) {
   return static_cast<std::size_t>(file - kFiles.data());
@@ -75,10 +77,19 @@ bool FileHolds(const PrinterSettings& settings, const LoadedFiles* loaded, std::
   return file.same(settings, reread);
 }
 
+// A failure that left no reason of its own still names the file.
+void EnsureReason(TextView operation, const Text& path, std::size_t i, TextView reason) {
+  if (!platform::LastFailure())
+    platform::RecordFailure(operation, path.empty() ? Text(kFiles[i].name) : path, reason);
+}
+
 bool Store(const PrinterSettings& settings, std::size_t i, const Text& path) {
   IniBatch batch{path, platform::NewFileEncoding::Utf16Le, {}};
   kFiles[i].write(batch, settings);
-  return CommitIni(batch);
+  platform::ClearLastFailure();
+  if (CommitIni(batch)) return true;
+  EnsureReason(u"write", path, i, u"the file could not be written");
+  return false;
 }
 
 Text ConfigFile(const Text& printer, const char16_t* name) {
@@ -118,30 +129,54 @@ void LoadPrinterSettings(const Text& printer, PrinterSettings& settings) {
   settings.loaded = std::move(loaded);
 }
 
-bool SavePrinterSettings(const Text& printer, PrinterSettings& settings) {
+SaveOutcome SavePrinterChange(const Text& printer, PrinterSettings& settings,
+                              const PrinterSettings& before) {
   NormalizeSettings(settings);
   settings.size = sizeof(PrinterSettings);
   settings.signature = kPrinterSettingsSignature;
   const LoadedFiles* loaded =
       settings.loaded && settings.loaded->printer == printer ? settings.loaded.get() : nullptr;
+  const auto touched = [&](std::size_t i) { return !kFiles[i].same(settings, before); };
 
-  bool stored = true;
-  const auto save = [&](const char16_t* name) {
+  // The change's own files first, so that its outcome is known before anything else is
+  // written; when one cannot be written, those already replaced get their old bytes back
+  // and the change is not made at all.
+  SaveOutcome outcome;
+  UndoLog undo;
+  for (const char16_t* name : kSavingOrder) {
     const std::size_t i = IndexOf(FindSettingsFile(name));
     const Text path = PathOf(printer, loaded, i);
-    if (!FileHolds(settings, loaded, i, path)) stored = Store(settings, i, path) && stored;
-  };
-  for (const char16_t* name : kSavedFiles) save(name);
+    if (!touched(i) || (name != kAlwaysWritten && FileHolds(settings, loaded, i, path))) continue;
+    platform::ClearLastFailure();
+    const bool remembered = undo.RememberFile(path);
+    if (!remembered) EnsureReason(u"read", path, i, u"the file could not be read");
+    if (!remembered || !Store(settings, i, path)) {
+      undo.Restore();
+      outcome.changeStored = false;
+      return outcome;
+    }
+  }
+  undo.Forget();
 
-  // orientation.ini is rewritten on every save, as the product's dialogs do. When it
-  // already held the record's values, failing to rewrite it loses nothing.
-  const std::size_t orientation = IndexOf(FindSettingsFile(u"orientation.ini"));
-  const Text orientationPath = PathOf(printer, loaded, orientation);
-  const bool orientationHeld = FileHolds(settings, loaded, orientation, orientationPath);
-  if (!Store(settings, orientation, orientationPath) && !orientationHeld) stored = false;
+  // Then what the load corrected in the other files. The change stands whether or not
+  // these can be written; orientation.ini that already held the record's values loses
+  // nothing when it cannot be rewritten.
+  for (const char16_t* name : kSavingOrder) {
+    const std::size_t i = IndexOf(FindSettingsFile(name));
+    if (touched(i)) continue;
+    const Text path = PathOf(printer, loaded, i);
+    const bool held = FileHolds(settings, loaded, i, path);
+    if (held && name != kAlwaysWritten) continue;
+    if (!Store(settings, i, path) && !held)
+      outcome.notWritten.push_back({path, *platform::LastFailure()});
+  }
+  return outcome;
+}
 
-  save(kSavedAfterOrientation);
-  return stored;
+bool SavePrinterSettings(const Text& printer, PrinterSettings& settings) {
+  NormalizeSettings(settings);
+  const SaveOutcome outcome = SavePrinterChange(printer, settings, settings);
+  return outcome.changeStored && outcome.notWritten.empty();
 }
 
 bool WriteWatermarkEnable(const Text& printer, const PrinterSettings& settings) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/platform.h"
 #include "settings/recent_list.h"
@@ -225,6 +226,24 @@ void LoadPrinterSettings(const Text& printer, PrinterSettings& settings);
 // Normalises the record and writes each file whose contents would change (orientation.ini
 // always). False when a file that had to be written could not be.
 bool SavePrinterSettings(const Text& printer, PrinterSettings& settings);
+
+// What saving a change stored.
+struct SaveOutcome {
+  bool changeStored = true;  // every file whose contents the change itself touched
+  // Files the change did not touch whose corrected values could not be written back.
+  struct NotWritten {
+    Text path;
+    platform::Failure failure;
+  };
+  std::vector<NotWritten> notWritten;
+};
+
+// SavePrinterSettings for a change made to `settings` since `before` (the record as loaded
+// and normalised). The files whose contents the change touched are written first; when one
+// of them cannot be, every file is left as it was and changeStored is false (the platform's
+// last failure says why). Only then are the other files written back.
+SaveOutcome SavePrinterChange(const Text& printer, PrinterSettings& settings,
+                              const PrinterSettings& before);
 
 // The range and consistency rules that loading and saving apply.
 void NormalizeSettings(PrinterSettings& settings);

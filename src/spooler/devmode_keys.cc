@@ -50,10 +50,17 @@ using Parser = std::optional<DevModeChange> (*)(TextView);
 // Reads the current device mode of the level, changes it and stores it; false, with
 // nothing changed, when the value is refused or the spooler has no device mode or refuses.
 bool ChangeDevMode(const Run& run, int level, Parser parse, const Text& value) {
+  const Text what = Format(u"device mode %d of %s", {level, run.printer});
   const auto change = parse(value);
-  if (!change) return false;
+  if (!change) {
+    platform::RecordFailure(u"set", what, u"the value is not one the printer takes");
+    return false;
+  }
   auto devMode = ReadPrinterDevMode(run.printer, level);
-  if (!devMode) return false;
+  if (!devMode) {
+    if (!platform::LastFailure()) platform::RecordFailure(u"read", what, u"the printer has none");
+    return false;
+  }
   ApplyDevModeChange(*devMode, *change);
   return WritePrinterDevMode(run.printer, level, *devMode);
 }

@@ -1,11 +1,13 @@
 // A disk that fails at every possible moment of a change: whichever file create, write,
 // flush or rename fails (QARIXCFG_FAIL_AT=N, emulated machine only), the run says
-// "Failed", every file holds either its old or its new bytes, and no temporary is left.
+// "Failed" exactly when the change itself was not stored, every file holds either its old
+// or its new bytes, and no temporary is left.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,15 +24,33 @@ using e2e::Snapshot;
 const std::string kPrinter = "P";
 const std::string kRecentPrinterFile = "qarixcfg.ini";
 
-bool IsRecentPrinterFile(const std::string& path) {
-  return fs::path(path).filename() == kRecentPrinterFile;
-}
-
 struct Walk {
   std::string name;      // what the case shows
   std::string pair;      // keyword=value
+  std::string own;       // the file whose new bytes are the change itself
   bool primed = true;    // false: the printer's first run, which creates every file
 };
+
+// Whether standard error holds a line with the reason of the failure, besides the note of
+// the injected fault itself.
+bool SaysWhy(const std::string& err) {
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("qarixcfg: ", 0) == 0 && line != "qarixcfg: injected file fault") return true;
+  }
+  return false;
+}
+
+// Whether the file named `own` holds the bytes the clean run gave it.
+bool HoldsNewBytes(const Snapshot& now, const Snapshot& after, const std::string& own) {
+  for (const auto& [path, bytes] : after) {
+    if (fs::path(path).filename() != own) continue;
+    const auto it = now.find(path);
+    return it != now.end() && it->second == bytes;
+  }
+  ADD_FAILURE() << own << " is not written by the clean run";
+  return false;
+}
 
 void PrintTo(const Walk& w, std::ostream* os) { *os << w.pair; }
 
@@ -63,6 +83,7 @@ TEST_P(FaultInjection, EveryFailedWriteIsReportedAndLeavesOldOrNewBytes) {
   const std::string value = walk.pair.substr(walk.pair.find('=') + 1);
   const std::string shown = keyword == "email.password" ? "********" : value;  // never on screen
   const std::string failed = "Failed: key=" + keyword + ", value=" + shown + "\n";
+  const std::string succeeded = "Succeed: key=" + keyword + ", value=" + shown + "\n";
 
   const Snapshot before = e2e::TakeSnapshot(m);
   m.SetEnv("QARIXCFG_FAIL_AT", "0");
@@ -94,13 +115,6 @@ TEST_P(FaultInjection, EveryFailedWriteIsReportedAndLeavesOldOrNewBytes) {
       finished = true;
       continue;
     }
-    if (now == after) {
-      // What failed was done another way, or needed no doing.
-      if (r.exitCode == 2) {
-        EXPECT_EQ(r.out, failed);
-      }
-      continue;
-    }
     for (const auto& [path, bytes] : now) {
       EXPECT_FALSE(e2e::IsTemporaryFile(path)) << "left behind: " << path;
       const auto old = before.find(path);
@@ -112,20 +126,20 @@ TEST_P(FaultInjection, EveryFailedWriteIsReportedAndLeavesOldOrNewBytes) {
     for (const auto& [path, bytes] : before) {
       if (!now.count(path)) ADD_FAILURE() << "lost: " << path;
     }
-    // Remembering the printer is the tool's own convenience, not the change asked for:
-    // when only that file missed its new bytes, the change itself was stored.
-    bool onlyRecentPrinterMissed = true;
-    for (const auto& [path, bytes] : after) {
-      const auto it = now.find(path);
-      if ((it == now.end() || it->second != bytes) && !IsRecentPrinterFile(path)) {
-        onlyRecentPrinterMissed = false;
-      }
-    }
-    if (onlyRecentPrinterMissed) {
+    // The outcome is the change's own: its file holds the new bytes and the run says it
+    // succeeded, or the old ones and the run says it failed. Files the run only writes back
+    // (and the printer it remembers) may miss their new bytes either way.
+    if (HoldsNewBytes(now, after, walk.own)) {
       EXPECT_EQ(r.exitCode, 0) << r.out;
+      // Standard output is written through the same failing disk: a run whose every file
+      // was stored may have lost its outcome line instead.
+      if (!(now == after && r.out.empty())) {
+        EXPECT_EQ(r.out, succeeded);
+      }
     } else {
       EXPECT_EQ(r.exitCode, 2) << "a change not stored was reported as " << r.out;
       EXPECT_EQ(r.out, failed);
+      EXPECT_TRUE(SaysWhy(r.err)) << r.err;
     }
   }
   EXPECT_TRUE(finished) << "the walk never got through a run";
@@ -134,20 +148,23 @@ TEST_P(FaultInjection, EveryFailedWriteIsReportedAndLeavesOldOrNewBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keywords, FaultInjection,
-    ::testing::Values(Walk{"RecordKey", "save.folder=c:\\out"},
-                      Walk{"RecordKeyFirstRun", "save.folder=c:\\out", false},
-                      Walk{"EventKey", "event.startdoc=c:\\tools\\start.exe"},
-                      Walk{"SentinelTemplate", "general.sentineltemplate=[%DocName] done"},
-                      Walk{"EmailBody", "email.body=Pages attached"},
-                      Walk{"EmailBodyFirstRun", "email.body=Pages attached", false},
-                      Walk{"WatermarkColor", "watermark.watermark_1.color=255"},
-                      Walk{"GpdDpi", "gpd.dpi=200,200x100:200"},
-                      Walk{"GpdPaperSize", "gpd.papersize=Letter,A4:Letter"},
-                      Walk{"DevModeKey", "printer.8.dmPaperSize=9"},
-                      Walk{"WatermarkEnable", "watermark.enable=1"},
-                      Walk{"RedirectionName", "printerredirection.printer_2.name=Other"},
-                      Walk{"EmailPassword", "email.password=secret"},
-                      Walk{"GeneralHideUi", "general.hideui=1"}),
+    ::testing::Values(Walk{"RecordKey", "save.folder=c:\\out", "save.ini"},
+                      Walk{"RecordKeyFirstRun", "save.folder=c:\\out", "save.ini", false},
+                      Walk{"EventKey", "event.startdoc=c:\\tools\\start.exe", "event.ini"},
+                      Walk{"SentinelTemplate", "general.sentineltemplate=[%DocName] done",
+                           "sentineltemplate.txt"},
+                      Walk{"EmailBody", "email.body=Pages attached", "emailbody.txt"},
+                      Walk{"EmailBodyFirstRun", "email.body=Pages attached", "emailbody.txt",
+                           false},
+                      Walk{"WatermarkColor", "watermark.watermark_1.color=255", "watermark.ini"},
+                      Walk{"GpdDpi", "gpd.dpi=200,200x100:200", "qdexel_P.gpd"},
+                      Walk{"GpdPaperSize", "gpd.papersize=Letter,A4:Letter", "qdexel_P.gpd"},
+                      Walk{"DevModeKey", "printer.8.dmPaperSize=9", "spooler.txt"},
+                      Walk{"WatermarkEnable", "watermark.enable=1", "watermark.ini"},
+                      Walk{"RedirectionName", "printerredirection.printer_2.name=Other",
+                           "printerredirection.ini"},
+                      Walk{"EmailPassword", "email.password=secret", "email.ini"},
+                      Walk{"GeneralHideUi", "general.hideui=1", "general.ini"}),
     [](const ::testing::TestParamInfo<Walk>& info) { return info.param.name; });
 
 }  // namespace

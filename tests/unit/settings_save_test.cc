@@ -217,5 +217,24 @@ TEST_F(SettingsSave, OtherFilesAreStillWrittenWhenOneFails) {
   platform::SetReadOnly(PathOf(u"save.ini"), false);
 }
 
+// A change that touches two files is stored whole or not at all.
+TEST_F(SettingsSave, AChangeIsPutBackWholeWhenOneOfItsFilesCannotBeWritten) {
+  SaveDefaults();
+  WriteIni(u"readonly.ini", "");
+  ASSERT_TRUE(platform::SetReadOnly(PathOf(u"image.ini"), true));
+  const std::string saveIni = ReadBytes(u"save.ini");
+  const PrinterSettings before = Load();
+  PrinterSettings s = before;
+  PushRecentString(s.save.folder, kTextCapacity, u"E:\\Half");
+  s.image.qfactor = 50;
+
+  const SaveOutcome outcome = SavePrinterChange(Printer(), s, before);
+  EXPECT_FALSE(outcome.changeStored);
+  EXPECT_EQ(ReadBytes(u"save.ini"), saveIni);
+  ASSERT_TRUE(platform::LastFailure().has_value());
+  EXPECT_NE(platform::LastFailure()->object.find(u"image.ini"), Text::npos);
+  platform::SetReadOnly(PathOf(u"image.ini"), false);
+}
+
 }  // namespace
 }  // namespace qarix

@@ -1,0 +1,16 @@
+// The one place that tells the user why something failed: a line on standard error, after
+// the outcome line on standard output, so that scripts reading the outcome are not disturbed.
+#pragma once
+
+#include <optional>
+
+#include "cli/run.h"
+
+namespace qarix {
+
+// "qarixcfg: cannot <operation> <object>: <reason>" for a recorded failure, else
+// "qarixcfg: <fallback>". Nothing under -silent.
+void ReportFailure(const Run& run, const std::optional<platform::Failure>& failure,
+                   TextView fallback);
+
+}  // namespace qarix
