@@ -87,16 +87,20 @@ std::optional<StoredPrinter> PrinterOf(const Record& r) {
 }
 
 // Where a name's chain of record files stands: the slot that holds the printer (-1 when
-// none does) and the first free slot, which ends the chain.
+// none does) and the first free slot, which ends the chain (known only when asked for:
+// a lookup stops at the printer, one file read in all but the rarest cases).
 struct Chain {
   int found = -1;
   std::optional<StoredPrinter> printer;
   int end = 0;
 };
 
-Chain WalkChain(const Text& name) {
+enum class Walk { ToPrinter, ToEnd };
+
+Chain WalkChain(const Text& name, Walk walk) {
   Chain chain;
   for (; chain.end < kMaxSlots; ++chain.end) {
+    if (chain.found >= 0 && walk == Walk::ToPrinter) break;
     const auto bytes = ReadHostFile(RecordFile(name, chain.end));
     if (!bytes) break;
     if (chain.found >= 0) continue;
@@ -149,11 +153,11 @@ std::vector<StoredPrinter> ListPrinters() {
 
 std::optional<StoredPrinter> LoadPrinter(const Text& name) {
   if (name.empty()) return std::nullopt;
-  return WalkChain(name).printer;
+  return WalkChain(name, Walk::ToPrinter).printer;
 }
 
 bool SavePrinter(const StoredPrinter& printer) {
-  const Chain chain = WalkChain(printer.name);
+  const Chain chain = WalkChain(printer.name, Walk::ToPrinter);
   if (chain.found < 0) {
     errno = ENOENT;
     return false;
@@ -162,7 +166,7 @@ bool SavePrinter(const StoredPrinter& printer) {
 }
 
 bool AddPrinterRecord(const StoredPrinter& printer) {
-  const Chain chain = WalkChain(printer.name);
+  const Chain chain = WalkChain(printer.name, Walk::ToEnd);
   if (chain.found >= 0 || chain.end >= kMaxSlots) {
     errno = EEXIST;
     return false;
@@ -173,7 +177,7 @@ bool AddPrinterRecord(const StoredPrinter& printer) {
 }
 
 bool RemovePrinterRecord(const Text& name) {
-  const Chain chain = WalkChain(name);
+  const Chain chain = WalkChain(name, Walk::ToEnd);
   if (chain.found < 0) {
     errno = ENOENT;
     return false;
