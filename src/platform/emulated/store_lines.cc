@@ -40,6 +40,8 @@ std::string Escape(const std::string& field) {
 }
 
 std::string Unescape(std::string_view field) {
+  // Most fields hold no escape: a printer list of thousands is read at every -listprinters.
+  if (field.find('%') == std::string_view::npos) return std::string(field);
   std::string out;
   for (std::size_t i = 0; i < field.size(); ++i) {
     if (field[i] == '%' && i + 2 < field.size() && HexValue(field[i + 1]) >= 0 &&
