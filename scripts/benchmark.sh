@@ -30,27 +30,34 @@ printf '*GPDFileName: "bench.gpd"\r\n*ModelName: "Bench"\r\n' >"$work/bench.gpd"
 "$build/qarixcfg" Bench 'save.folder=c:\bench' >/dev/null
 git config --file "$work/git.cfg" section.key value0
 
-# Median wall time in microseconds of running "$@" $runs times (EPOCHREALTIME: no fork
-# of a clock program inside the measured time). The commands see the run's number as $i.
+# Median wall times in microseconds of the commands (functions without arguments), one
+# figure each: they run in turn, $runs rounds, so that a change in the shared machine's load
+# falls on all of them alike. EPOCHREALTIME: no fork of a clock program inside the measured
+# time. The commands see the round's number as $i.
 median_us() {
-  local times=() start end
+  local -A times=()
+  local start end command medians=()
   for ((i = 0; i < runs; i++)); do
-    start=${EPOCHREALTIME/[.,]/}
-    "$@" >/dev/null 2>&1 || true
-    end=${EPOCHREALTIME/[.,]/}
-    times+=($((end - start)))
+    for command in "$@"; do
+      start=${EPOCHREALTIME/[.,]/}
+      "$command" >/dev/null 2>&1 || true
+      end=${EPOCHREALTIME/[.,]/}
+      times[$command]+="$((end - start)) "
+    done
   done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
+  for command in "$@"; do
+    medians+=("$(printf '%s\n' ${times[$command]} | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')")
+  done
+  echo "${medians[*]}"
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
 # Values alternate, so that every run really changes its file.
 set_folder() { "$build/qarixcfg" Bench "save.folder=c:\\bench$((i % 2))"; }
+show_bench() { "$build/qarixcfg" Bench -show; }
 set_git() { git config --file "$work/git.cfg" section.key "value$((i % 2))"; }
-set_us=$(median_us set_folder)
-show_us=$(median_us "$build/qarixcfg" Bench -show)
-git_us=$(median_us set_git)
+read -r set_us show_us git_us < <(median_us set_folder show_bench set_git)
 
 echo "settings: $runs runs each, median wall time"
 echo "settings: qarixcfg Bench save.folder=...  ${set_us} us"
@@ -63,7 +70,6 @@ echo "settings: ratio show/git $(ratio "$show_us" "$git_us")  (goal: at most 0.6
 # printer and 1,000 printers of another driver; each run is set beside the same run on the
 # machine above, where the printer is alone.
 scale_printers=${BENCH_SCALE_PRINTERS:-1000}
-list_one_us=$(median_us "$build/qarixcfg" -listprinters)
 export QARIXCFG_ROOT=$work/scale
 "$build/qarixenv" add-printer Bench \
   --data-file 'C:\windows\system32\spool\drivers\x64\3\qdexel_bench.gpd' --gpd "$work/bench.gpd" >/dev/null
@@ -74,20 +80,25 @@ for ((n = 0; n < scale_printers; n++)); do
 done
 build_end=${EPOCHREALTIME/[.,]/}
 "$build/qarixcfg" Bench 'save.folder=c:\bench' >/dev/null
-scale_set_us=$(median_us set_folder)
-scale_show_us=$(median_us "$build/qarixcfg" Bench -show)
-scale_list_us=$(median_us "$build/qarixcfg" -listprinters)
 export QARIXCFG_ROOT=$work/machine
+# Each run on the large machine beside the same run on the small one.
+list_printers() { "$build/qarixcfg" -listprinters; }
+on_scale() { QARIXCFG_ROOT=$work/scale "$@"; }
+scale_set() { on_scale set_folder; }
+scale_show() { on_scale show_bench; }
+scale_list() { on_scale list_printers; }
+read -r one_set_us scale_set_us one_show_us scale_show_us one_list_us scale_list_us \
+  < <(median_us set_folder scale_set show_bench scale_show list_printers scale_list)
 
 echo "scale: $runs runs each, median wall time; machine of 1 printer and of $((scale_printers + 1))" \
   "(built in $(((build_end - build_start) / 1000)) ms)"
-echo "scale: -listprinters       ${list_one_us} us, ${scale_list_us} us" \
-  "($(ratio "$((scale_list_us - list_one_us))" "$scale_printers") us a printer)"
-echo "scale: Bench save.folder=  ${set_us} us, ${scale_set_us} us"
-echo "scale: Bench -show         ${show_us} us, ${scale_show_us} us"
-echo "scale: ratio list          $(ratio "$scale_list_us" "$list_one_us")  (goal: at most 20)"
-echo "scale: ratio set           $(ratio "$scale_set_us" "$set_us")  (goal: at most 1.3)"
-echo "scale: ratio show          $(ratio "$scale_show_us" "$show_us")  (goal: at most 1.3)"
+echo "scale: -listprinters       ${one_list_us} us, ${scale_list_us} us" \
+  "($(ratio "$((scale_list_us - one_list_us))" "$scale_printers") us a printer)"
+echo "scale: Bench save.folder=  ${one_set_us} us, ${scale_set_us} us"
+echo "scale: Bench -show         ${one_show_us} us, ${scale_show_us} us"
+echo "scale: ratio list          $(ratio "$scale_list_us" "$one_list_us")  (goal: at most 20)"
+echo "scale: ratio set           $(ratio "$scale_set_us" "$one_set_us")  (goal: at most 1.3)"
+echo "scale: ratio show          $(ratio "$scale_show_us" "$one_show_us")  (goal: at most 1.3)"
 
 # A restriction regenerates the whole GPD file: gpd.dpi on a synthetic description of about
 # 5 MB (thousands of feature blocks), beside cp of the same file (goal: at most 2 times).
