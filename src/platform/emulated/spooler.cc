@@ -47,11 +47,7 @@ std::optional<StoredPrinter> PrinterForChange(const emulated::StoreLock& lock, T
 
 }  // namespace
 
-std::optional<std::vector<Text>> EnumeratePrinters() {
-  std::vector<Text> names;
-  for (StoredPrinter& p : emulated::ListPrinters()) names.push_back(std::move(p.name));
-  return names;
-}
+std::optional<std::vector<Text>> EnumeratePrinters() { return emulated::ListPrinterNames(); }
 
 std::optional<std::vector<InstalledPrinter>> EnumeratePrintersWithDataFiles() {
   std::vector<InstalledPrinter> printers;

@@ -151,6 +151,14 @@ std::vector<StoredPrinter> ListPrinters() {
   return printers;
 }
 
+std::vector<Text> ListPrinterNames() {
+  std::vector<Text> names;
+  for (const Record& r : ParseStore(ReadHostFile(IndexFile()).value_or(""), 2)) {
+    if (r.size() == 2 && r[0] == "printer") names.push_back(TextOf(r[1]));
+  }
+  return names;
+}
+
 std::optional<StoredPrinter> LoadPrinter(const Text& name) {
   if (name.empty()) return std::nullopt;
   return WalkChain(name, Walk::ToPrinter).printer;

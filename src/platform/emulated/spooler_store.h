@@ -26,6 +26,8 @@ StoreLock LockSpooler();
 // Every printer in the order they were added, from the index alone: name, data file and
 // kind, without device modes.
 std::vector<StoredPrinter> ListPrinters();
+// Only their names, for the many runs that need no more (a -show, a -setdefault).
+std::vector<Text> ListPrinterNames();
 
 // The printer of that name without regard to case, read from its own file; nullopt when
 // there is none.

@@ -63,7 +63,7 @@ std::vector<Record> ReadStore(const std::string& hostPath) {
   return ParseStore(*bytes);
 }
 
-std::vector<Record> ParseStore(std::string_view bytes) {
+std::vector<Record> ParseStore(std::string_view bytes, std::size_t fields) {
   std::vector<Record> records;
   std::size_t start = 0;
   while (start < bytes.size()) {
@@ -74,7 +74,7 @@ std::vector<Record> ParseStore(std::string_view bytes) {
     if (line.empty()) continue;
     Record record;
     std::size_t from = 0;
-    for (;;) {
+    while (record.size() < fields) {
       const std::size_t tab = line.find('\t', from);
       record.push_back(Unescape(line.substr(from, tab - from)));
       if (tab == std::string_view::npos) break;

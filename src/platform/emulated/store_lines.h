@@ -2,6 +2,7 @@
 // tab-separated fields, one record a line, each field escaped so that any text fits.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@ using Record = std::vector<std::string>;  // escaped fields decoded to UTF-8
 
 // The records of a store file; empty when the file is missing.
 std::vector<Record> ReadStore(const std::string& hostPath);
-// The records in a store file's bytes.
-std::vector<Record> ParseStore(std::string_view bytes);
+// The records in a store file's bytes, each cut to its first `fields` fields.
+std::vector<Record> ParseStore(std::string_view bytes, std::size_t fields = SIZE_MAX);
 // Replaces the store file atomically.
 bool WriteStore(const std::string& hostPath, const std::vector<Record>& records);
 
