@@ -7,7 +7,9 @@
 namespace qarix {
 
 void ListInstances() {
-  const auto printers = platform::EnumeratePrinters();
+  // One enumeration that names each printer's data file: asking for each printer's driver
+  // in turn would cost a spooler call (or a file) per printer.
+  const auto printers = platform::EnumeratePrintersWithDataFiles();
   if (!printers) {
     PrintLine(u"");
     PrintLine(u"Unable to enumerate printers");
@@ -18,8 +20,8 @@ void ListInstances() {
     PrintLine(u"");
     PrintLine(u"Installed instances:");
   }
-  for (const Text& name : *printers) {
-    if (IsProductPrinter(name)) PrintLine(name);
+  for (const platform::InstalledPrinter& p : *printers) {
+    if (p.dataFile && IsProductDataFile(*p.dataFile)) PrintLine(p.name);
   }
 }
 

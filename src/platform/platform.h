@@ -199,6 +199,14 @@ bool WriteProfileStrings(const Text& file, std::span<const ProfileWrite> writes,
 // spooler refuses the enumeration.
 std::optional<std::vector<Text>> EnumeratePrinters();
 
+struct InstalledPrinter {
+  Text name;
+  std::optional<Text> dataFile;  // nullopt when its driver cannot be read
+};
+// Every printer with the full path of its driver's data file, in the spooler's order, each
+// driver read once however many printers share it; nullopt when the spooler refuses.
+std::optional<std::vector<InstalledPrinter>> EnumeratePrintersWithDataFiles();
+
 // Full path of the printer's driver data file (OpenPrinterW, GetPrinterDriverW level 3);
 // nullopt when the printer cannot be opened or its driver read.
 std::optional<Text> GetPrinterDataFile(const Text& printer);

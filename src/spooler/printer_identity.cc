@@ -19,7 +19,11 @@ bool IsProductPrinter(const Text& printer, Text* dataFile) {
   if (!path) return false;
   // The full path, never a shortened one: the GPD generator rewrites the file it names.
   if (dataFile) *dataFile = *path;
-  return ContainsNoCase(LastPathComponent(*path), kProductMarker);
+  return IsProductDataFile(*path);
+}
+
+bool IsProductDataFile(const Text& dataFile) {
+  return ContainsNoCase(LastPathComponent(dataFile), kProductMarker);
 }
 
 bool PrinterExists(const Text& printer) {

@@ -12,6 +12,9 @@ namespace qarix {
 // stored there (whole, never cut) whenever the driver was read.
 bool IsProductPrinter(const Text& printer, Text* dataFile = nullptr);
 
+// The same test on a data file already read: true when its file name holds the marker.
+bool IsProductDataFile(const Text& dataFile);
+
 // True when an installed printer (local or connection) has this name, case ignored.
 bool PrinterExists(const Text& printer);
 // The installed printer's name as the spooler spells it; nullopt when there is none.

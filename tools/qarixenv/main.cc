@@ -40,8 +40,11 @@ constexpr std::u16string_view kUsage =
 
 void Line(const qarix::Text& text) { qarix::platform::WriteStdout(text + u"\n"); }
 
+// The system's reason, when the failing call recorded one, ends the line.
 int Fail(const qarix::Text& message) {
-  qarix::platform::WriteStderr(u"qarixenv: " + message + u"\n");
+  const auto& failure = qarix::platform::LastFailure();
+  const qarix::Text reason = failure ? u": " + failure->reason : qarix::Text();
+  qarix::platform::WriteStderr(u"qarixenv: " + message + reason + u"\n");
   return 1;
 }
 

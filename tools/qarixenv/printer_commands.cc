@@ -82,10 +82,10 @@ int RemovePrinter(const Args& args) {
 
 int Printers(const Args& args) {
   if (!args.empty()) return Usage();
-  const auto names = platform::EnumeratePrinters();
-  if (!names) return Fail(u"the spooler refused to list the printers");
-  for (const Text& name : *names) {
-    Line(name + u"\t" + platform::GetPrinterDataFile(name).value_or(Text()));
+  const auto printers = platform::EnumeratePrintersWithDataFiles();
+  if (!printers) return Fail(u"the spooler refused to list the printers");
+  for (const platform::InstalledPrinter& p : *printers) {
+    Line(p.name + u"\t" + p.dataFile.value_or(Text()));
   }
   return 0;
 }

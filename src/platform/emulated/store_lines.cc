@@ -1,10 +1,14 @@
 #include "platform/emulated/store_lines.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/emulated/host_files.h"
+#include "platform/emulated/lock_wait.h"
+#include "platform/emulated/system_error.h"
 #include "platform/unicode.h"
 
 namespace qarix::emulated {
@@ -35,7 +39,9 @@ std::string Escape(const std::string& field) {
   return out;
 }
 
-std::string Unescape(const std::string& field) {
+std::string Unescape(std::string_view field) {
+  // Most fields hold no escape: a printer list of thousands is read at every -listprinters.
+  if (field.find('%') == std::string_view::npos) return std::string(field);
   std::string out;
   for (std::size_t i = 0; i < field.size(); ++i) {
     if (field[i] == '%' && i + 2 < field.size() && HexValue(field[i + 1]) >= 0 &&
@@ -52,22 +58,26 @@ std::string Unescape(const std::string& field) {
 }  // namespace
 
 std::vector<Record> ReadStore(const std::string& hostPath) {
-  std::vector<Record> records;
   const auto bytes = ReadHostFile(hostPath);
-  if (!bytes) return records;
+  if (!bytes) return {};
+  return ParseStore(*bytes);
+}
+
+std::vector<Record> ParseStore(std::string_view bytes, std::size_t fields) {
+  std::vector<Record> records;
   std::size_t start = 0;
-  while (start < bytes->size()) {
-    std::size_t end = bytes->find('\n', start);
-    if (end == std::string::npos) end = bytes->size();
-    const std::string line = bytes->substr(start, end - start);
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view line = bytes.substr(start, end - start);
     start = end + 1;
     if (line.empty()) continue;
     Record record;
     std::size_t from = 0;
-    for (;;) {
+    while (record.size() < fields) {
       const std::size_t tab = line.find('\t', from);
       record.push_back(Unescape(line.substr(from, tab - from)));
-      if (tab == std::string::npos) break;
+      if (tab == std::string_view::npos) break;
       from = tab + 1;
     }
     records.push_back(std::move(record));
@@ -88,8 +98,35 @@ bool WriteStore(const std::string& hostPath, const std::vector<Record>& records)
 }
 
 StoreLock::StoreLock(const std::string& hostPath) {
-  fd_ = ::open((hostPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  // O_NONBLOCK: opening a FIFO put in the lock file's place must not wait for a writer.
+  const int fd = ::open((hostPath + ".lock").c_str(),
+                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd < 0) {
+    error_ = errno;
+    return;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return;
+  }
+  // Anyone who can open a lock file can hold it: one left readable by an older run is
+  // closed to the others.
+  if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) ::fchmod(fd, 0600);
+  error_ = LockWithinBound(fd);
+  if (error_ != 0) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+}
+
+void StoreLock::RecordFailure(TextView operation, TextView object) const {
+  if (error_ == 0) {
+    platform::RecordFailure(operation, object, u"its store's lock is not a regular file");
+  } else {
+    RecordErrno(operation, object, error_);
+  }
 }
 
 StoreLock::~StoreLock() {

@@ -17,8 +17,7 @@ struct SystemVersion {
 
 std::string VersionFile() { return emulated::MachineStoreFile("version.txt"); }
 
-// Windows 7 SP1 x64 workstation unless qarixenv set-os said otherwise.
-SystemVersion LoadVersion() {
+SystemVersion ReadVersion() {
   SystemVersion v;
   v.os = OsVersion{true, 6, 1, 7601, 1, 0x100, 1};
   for (const auto& r : emulated::ReadStore(VersionFile())) {
@@ -38,6 +37,13 @@ SystemVersion LoadVersion() {
     v.r2 = n[7] != 0;
   }
   return v;
+}
+
+// Windows 7 SP1 x64 workstation unless qarixenv set-os said otherwise. Read once a run:
+// the report asks for each of its parts.
+const SystemVersion& LoadVersion() {
+  static const SystemVersion version = ReadVersion();
+  return version;
 }
 
 }  // namespace

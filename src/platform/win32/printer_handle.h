@@ -14,11 +14,15 @@ namespace qarix::win {
 
 struct PrinterHandle {
   HANDLE handle = nullptr;
+  DWORD error = 0;  // GetLastError() of a failed open
   // Without defaults (what reading the driver needs), or with PRINTER_ALL_ACCESS (what
   // the device modes and deleting the printer need).
   PrinterHandle(const Text& name, bool allAccess) {
     PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    if (name.empty() || !OpenPrinterW(MutableW(name), &handle, allAccess ? &defaults : nullptr)) {
+    if (name.empty()) {
+      error = ERROR_INVALID_PRINTER_NAME;
+    } else if (!OpenPrinterW(MutableW(name), &handle, allAccess ? &defaults : nullptr)) {
+      error = GetLastError();
       handle = nullptr;
     }
   }
