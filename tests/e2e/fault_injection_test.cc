@@ -44,7 +44,10 @@ bool SaysWhy(const std::string& err) {
 // Whether the file named `own` holds the bytes the clean run gave it.
 bool HoldsNewBytes(const Snapshot& now, const Snapshot& after, const std::string& own) {
   for (const auto& [path, bytes] : after) {
-    if (fs::path(path).filename() != own) continue;
+    // A file is named by its name, or by its folder when its name is not known beforehand
+    // (the spooler keeps each printer's record under a hash of its name).
+    const fs::path file(path);
+    if (file.filename() != own && file.parent_path().filename() != own) continue;
     const auto it = now.find(path);
     return it != now.end() && it->second == bytes;
   }
@@ -159,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Walk{"WatermarkColor", "watermark.watermark_1.color=255", "watermark.ini"},
                       Walk{"GpdDpi", "gpd.dpi=200,200x100:200", "qdexel_P.gpd"},
                       Walk{"GpdPaperSize", "gpd.papersize=Letter,A4:Letter", "qdexel_P.gpd"},
-                      Walk{"DevModeKey", "printer.8.dmPaperSize=9", "spooler.txt"},
+                      Walk{"DevModeKey", "printer.8.dmPaperSize=9", "printers"},
                       Walk{"WatermarkEnable", "watermark.enable=1", "watermark.ini"},
                       Walk{"RedirectionName", "printerredirection.printer_2.name=Other",
                            "printerredirection.ini"},

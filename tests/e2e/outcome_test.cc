@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,7 +151,7 @@ TEST_F(Outcome, AValueTheToolRefusesSaysWhy) {
       {kPrinter, "email.password=" + std::string(94, 'p'), "email.password, value=********",
        "cannot store the password: longer than 93 characters"},
       {"Q", "printer.9.dmColor=2", "printer.9.dmColor, value=2",
-       "cannot read device mode 9 of Q: the printer has none"},
+       "device mode of Q: the printer has none"},
   };
   // Wine keeps one device mode for both levels: Q gets one at level 9 there.
   if (!m.Wine())
@@ -190,20 +191,28 @@ class RefusingSpooler : public ::testing::Test {
     gpdPath = m.AddProductPrinter(kPrinter, "gpd/small.gpd");
   }
   void TearDown() override {
-    if (!store.empty()) fs::permissions(store, fs::perms::owner_write, fs::perm_options::add);
+    for (const fs::path& file : refusing)
+      fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
   }
+  // The store keeps the forms and the default printer in files of their own.
   void RefuseChanges() {
-    store = fs::path(m.HostPath("C:\\x")).parent_path().parent_path() / "system" / "spooler.txt";
-    ASSERT_TRUE(fs::exists(store)) << store;
-    fs::permissions(store, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+    const fs::path store =
+        fs::path(m.HostPath("C:\\x")).parent_path().parent_path() / "system" / "spooler";
+    ASSERT_TRUE(fs::is_directory(store)) << store;
+    for (const char* name : {"forms.txt", "default.txt"}) {
+      const fs::path file = store / name;
+      if (!fs::exists(file)) std::ofstream(file).flush();
+      fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+      refusing.push_back(file);
+    }
   }
   std::string Gpd() const { return m.Read(gpdPath).value_or("<missing>"); }
   std::string Forms() { return m.Env({"forms"}).out; }
 
   Machine m;
   std::string gpdPath;
-  fs::path store;
+  std::vector<fs::path> refusing;
 };
 
 TEST_F(RefusingSpooler, AFormTheSpoolerRefusesFailsTheChangeAndPutsTheFileBack) {
