@@ -1,6 +1,7 @@
 #include "gpd/restriction_keys.h"
 
 #include "gpd/generator.h"
+#include "gpd/gpd_lock.h"
 #include "settings/text.h"
 #include "spooler/printer_identity.h"
 
@@ -30,7 +31,8 @@ bool Restrict(const Run& run, RestrictionField listField, RestrictionField defau
   SplitListAndDefault(value, list, wanted);
   restriction.*listField = list;
   restriction.*defaultField = wanted;
-  return GenerateGPDFile(restriction);
+  const auto lock = LockGpdFile(restriction.gpdPath);
+  return lock && GenerateGPDFile(restriction);
 }
 
 }  // namespace
