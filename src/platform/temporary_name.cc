@@ -26,7 +26,9 @@ std::optional<unsigned long> Number(TextView digits) {
 }  // namespace
 
 Text TemporaryName(TextView name, unsigned long pid, unsigned count) {
-  return u"." + Text(name) + Text(kMarker) + Decimal(pid) + u"." + Decimal(count);
+  Text out(1, u'.');
+  out.append(name).append(kMarker).append(Decimal(pid)).append(1, u'.').append(Decimal(count));
+  return out;
 }
 
 std::optional<unsigned long> TemporaryWriter(TextView name) {
