@@ -6,7 +6,8 @@
 
 namespace qarix {
 
-// Waits until this run alone may change the printer's settings; held until dropped.
+// Waits (about ten seconds at most) until this run alone may change the printer's
+// settings; held until dropped.
 // Null when the lock file beside the settings cannot be had: then no change can be made
 // safely (nor, most likely, at all).
 platform::HeldLock LockPrinterSettings(const Text& printer);

@@ -113,10 +113,11 @@ bool SaveEmailSettings(const Text& printer, const EmailSettings& e) {
   WriteIniInt(batch, kSection, u"maxsize", static_cast<std::int32_t>(e.maxsize));
   WriteIniInt(batch, kSection, u"deletefiles", e.deletefiles);
   WriteIniInt(batch, kSection, u"sharedsession", e.sharedsession);
-  // The file holds the server password: a new one is made private before anything is
-  // written into it, and stays so (a replace keeps the permissions of the file replaced).
+  // The file holds the server password: it is made private before anything is written
+  // into it, so that the new bytes are never readable by others, not even in the
+  // temporary file (a replace keeps the permissions of the file replaced).
   const bool created = !FileExists(batch.file) && EnsureUnicodeFile(batch.file);
-  if (created) platform::RestrictToOwner(batch.file);
+  if (!platform::RestrictToOwner(batch.file)) return false;
   if (!CommitIni(batch)) {
     if (created) platform::RemoveFile(batch.file);
     return false;

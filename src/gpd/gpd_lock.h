@@ -1,13 +1,14 @@
-// Changes of one GPD file take turns, whichever printer (sharing that driver file) asks.
+// Printers of one driver share its GPD file, while each printer's own lock guards only
+// its settings folder: every change of a GPD file holds this lock from reading the file
+// as its template to writing it back, so that no change overwrites another's.
 #pragma once
 
 #include "platform/platform.h"
 
 namespace qarix {
 
-// Held until dropped; null when the lock beside the GPD file cannot be had.
-inline platform::HeldLock LockGpdFile(const Text& gpdPath) {
-  return platform::LockFileExclusive(gpdPath + u".lock");
-}
+// Waits (within the platform's bound) until this run alone may change the GPD file; null
+// when its lock file beside it cannot be had, and then the file must not be changed.
+platform::HeldLock LockGpdFile(const Text& gpdPath);
 
 }  // namespace qarix

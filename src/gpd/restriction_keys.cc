@@ -6,6 +6,7 @@
 
 #include "gpd/feature_scan.h"
 #include "gpd/generator.h"
+#include "gpd/gpd_lock.h"
 #include "gpd/gpd_text.h"
 #include "gpd/paper_table.h"
 #include "settings/locations.h"
@@ -38,7 +39,8 @@ bool Restrict(const Run& run, RestrictionField listField, RestrictionField defau
   SplitListAndDefault(value, list, wanted);
   restriction.*listField = list;
   restriction.*defaultField = wanted;
-  return GenerateGPDFile(restriction);
+  const auto lock = LockGpdFile(restriction.gpdPath);
+  return lock && GenerateGPDFile(restriction);
 }
 
 }  // namespace

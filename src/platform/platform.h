@@ -61,22 +61,30 @@ struct FileInfo {
 // Attributes of an existing file or folder; nullopt when nothing is there.
 std::optional<FileInfo> GetFileInfo(const Text& path);
 
-// Sets or clears the read-only attribute only; other attributes stay.
+// Sets or clears the read-only attribute only; other attributes stay. Refused for a
+// symbolic link, whose target may be anywhere.
 bool SetReadOnly(const Text& path, bool readOnly);
 
 // Creates one folder level; true when it was created (false when it exists or failed).
 bool CreateFolder(const Text& path);
 
-// The whole file; nullopt when it is missing, a folder or unreadable.
+// The whole file; nullopt when it is missing, a folder, not a regular file (a FIFO is never
+// waited on) or unreadable.
 std::optional<Bytes> ReadWholeFile(const Text& path);
 
 // Replaces (or creates) the file with exactly these bytes: they are written to a temporary
 // file in the same folder, flushed and renamed over the old file, so a reader sees either
 // the old or the new contents and a failure leaves the old file as it was. Fails, changing
 // nothing, when the target is read-only. No temporary file is left behind on failure.
+// The temporary file is readable by its owner only until, just before the rename, it gets
+// the replaced file's permissions (a new file: those the umask gives), so the bytes of a
+// file made owner-only (RestrictToOwner) are never readable by others. The first write
+// into a folder removes the temporary files there of runs that died mid-write.
 bool ReplaceWholeFile(const Text& path, std::string_view bytes);
 
-// Creates a new file holding these bytes; fails when anything already exists at the path.
+// Creates a new file holding these bytes, written whole beside it first and moved into
+// place only while nothing is at the path: a file that appeared meanwhile wins, and this
+// fails, changing nothing.
 bool CreateNewFile(const Text& path, std::string_view bytes);
 
 // Copies a file over another (overwriting allowed, unless the target is read-only).
@@ -89,7 +97,8 @@ bool AppendToFile(const Text& path, std::string_view bytes, bool* created);
 // Removes a file (not a folder); fails on a read-only file.
 bool RemoveFile(const Text& path);
 
-// Keeps a file that holds a secret from the machine's other users. The emulated backend
+// Keeps a file that holds a secret from the machine's other users; called before the
+// secret is written, so that its replacement is owner-only too. The emulated backend
 // leaves read and write to the owner only; on Windows the file keeps the permissions it
 // inherits from its folder, which the product's other components (possibly running under
 // other accounts) must be able to read. False when the file is missing.
@@ -103,8 +112,10 @@ struct FileLockRelease {
 };
 using HeldLock = std::unique_ptr<FileLock, FileLockRelease>;
 
-// Creates the lock file when missing and waits until this process holds it; null when the
-// file cannot be opened or locked.
+// Creates the lock file when missing (owner-only, never through a symbolic link) and waits
+// until this process holds it, about ten seconds at most (QARIXCFG_LOCK_WAIT_MS sets
+// another bound); null, with the reason recorded, when the file cannot be opened or the
+// lock not had in time.
 HeldLock LockFileExclusive(const Text& path);
 
 // ---------------------------------------------------------------------------------------

@@ -196,8 +196,9 @@ void RestoreDefaultIni(const Text& file) {
   const Text defaults = GetDefaultsDir();
   if (defaults.empty() || !DirExists(defaults)) return;
   const Text factory = defaults + LastPathComponent(file);
-  if (!FileExists(factory)) return;
-  if (platform::CopyWholeFile(factory, file)) platform::SetReadOnly(file, false);
+  // Only while the file is still missing: a run that only reads must never put the
+  // factory copy over a change another run stored since the check above.
+  if (const auto bytes = platform::ReadWholeFile(factory)) platform::CreateNewFile(file, *bytes);
 }
 
 }  // namespace qarix

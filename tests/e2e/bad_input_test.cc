@@ -221,7 +221,9 @@ TEST_P(BadInput, SaysWhatItDidAndTouchesNothingElse) {
 
   for (const std::string& path : e2e::ChangedFiles(before, e2e::TakeSnapshot(m, watched))) {
     std::string name = path.substr(path.find_last_of('/') + 1);
-    if (name == gpd.substr(gpd.find_last_of('\\') + 1)) name = "<gpd>";
+    const std::string gpdName = gpd.substr(gpd.find_last_of('\\') + 1);
+    if (name == gpdName + ".lock") continue;  // made by the first change of the GPD file
+    if (name == gpdName) name = "<gpd>";
     EXPECT_FALSE(e2e::IsTemporaryFile(name)) << "left behind: " << path;
     EXPECT_TRUE(std::find(c.mayChange.begin(), c.mayChange.end(), name) != c.mayChange.end())
         << "changed: " << path;

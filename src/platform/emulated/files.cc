@@ -7,15 +7,58 @@
 #include <cerrno>
 
 #include "platform/emulated/fault_injection.h"
+#include "platform/emulated/file_lock.h"
 #include "platform/emulated/host_files.h"
 #include "platform/emulated/paths.h"
+#include "platform/emulated/system_error.h"
 #include "platform/platform.h"
 
 namespace qarix::platform {
 
-using emulated::ReplaceHostFile;
+using emulated::RecordErrno;
 using emulated::ResolvePath;
 using emulated::StatHost;
+
+namespace {
+
+// A path the machine refuses (no drive, ".." above it, a character Windows does not
+// allow) fails as a name that cannot be found, as on Windows.
+std::optional<std::string> Resolved(TextView operation, const Text& path) {
+  auto host = ResolvePath(path);
+  if (!host) RecordFailure(operation, path, u"invalid name");
+  return host;
+}
+
+unsigned WithoutWrite(unsigned mode) { return mode & ~(S_IWUSR | S_IWGRP | S_IWOTH); }
+unsigned WithWrite(unsigned mode) { return mode | S_IWUSR; }
+
+// Another run may be creating the same folder in another letter case at this moment;
+// under the parent's lock, a name found now in any case is the one all runs use.
+bool MakeFolderLocked(int parent, const Text& path, const std::string& host) {
+  if (!emulated::WaitForLock(parent, u"create", path)) return false;
+  emulated::NoteNamesChanged();  // listings read before the lock may be out of date
+  if (StatHost(ResolvePath(path).value_or(host))) return false;  // there in some letter case
+  if (::mkdir(host.c_str(), 0777) != 0) {
+    if (errno != EEXIST) RecordErrno(u"create", path, errno);
+    return false;
+  }
+  emulated::NoteNamesChanged();
+  return true;
+}
+
+bool CreateHostFolder(const Text& path, const std::string& host) {
+  const int parent =
+      ::open(host.substr(0, host.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (parent < 0) {
+    RecordErrno(u"create", path, errno);
+    return false;
+  }
+  const bool created = MakeFolderLocked(parent, path, host);
+  ::close(parent);  // releases the lock
+  return created;
+}
+
+}  // namespace
 
 std::optional<FileInfo> GetFileInfo(const Text& path) {
   const auto host = ResolvePath(path);
@@ -26,47 +69,29 @@ std::optional<FileInfo> GetFileInfo(const Text& path) {
 }
 
 bool SetReadOnly(const Text& path, bool readOnly) {
-  const auto host = ResolvePath(path);
-  if (!host) return false;
-  struct stat st {};
-  if (::stat(host->c_str(), &st) != 0) return false;
-  const mode_t mode = readOnly ? (st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH))
-                               : (st.st_mode | S_IWUSR);
-  return ::chmod(host->c_str(), mode & 07777) == 0;
+  const auto host = Resolved(u"change attributes of", path);
+  return host && emulated::ChangeHostMode(*host, path, readOnly ? WithoutWrite : WithWrite);
 }
 
 bool CreateFolder(const Text& path) {
-  const auto host = ResolvePath(path);
-  if (!host || ::mkdir(host->c_str(), 0755) != 0) return false;
-  emulated::NoteNamesChanged();
-  return true;
+  const auto host = Resolved(u"create", path);
+  return host && CreateHostFolder(path, *host);
 }
 
 std::optional<Bytes> ReadWholeFile(const Text& path) {
   const auto host = ResolvePath(path);
   if (!host) return std::nullopt;
-  return emulated::ReadHostFile(*host);
+  return emulated::ReadHostFile(*host, path);
 }
 
 bool ReplaceWholeFile(const Text& path, std::string_view bytes) {
-  const auto host = ResolvePath(path);
-  return host && ReplaceHostFile(*host, bytes);
+  const auto host = Resolved(u"replace", path);
+  return host && emulated::ReplaceHostFile(*host, bytes, path);
 }
 
 bool CreateNewFile(const Text& path, std::string_view bytes) {
-  const auto host = ResolvePath(path);
-  if (!host) return false;
-  const int fd = emulated::InjectedFault()
-                     ? -1
-                     : ::open(host->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  emulated::NoteNamesChanged();
-  bool ok = emulated::WriteAll(fd, bytes);
-  ok = ok && !emulated::InjectedFault();  // the flush point (see ReplaceHostFile)
-  ok = ::close(fd) == 0 && ok;
-  // A file half-written is worse than none: the caller was told it failed.
-  if (!ok) ::unlink(host->c_str());
-  return ok;
+  const auto host = Resolved(u"create", path);
+  return host && emulated::CreateHostFile(*host, bytes, path);
 }
 
 bool CopyWholeFile(const Text& from, const Text& to) {
@@ -76,35 +101,71 @@ bool CopyWholeFile(const Text& from, const Text& to) {
 
 bool AppendToFile(const Text& path, std::string_view bytes, bool* created) {
   if (created != nullptr) *created = false;
-  const auto host = ResolvePath(path);
+  const auto host = Resolved(u"write", path);
   if (!host) return false;
-  if (emulated::InjectedFault()) return false;
+  if (emulated::InjectedFault()) {
+    RecordErrno(u"write", path, errno);
+    return false;
+  }
+  // Never through a symbolic link, and never waiting on a FIFO for a reader.
+  constexpr int kOpen = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   bool isNew = false;
-  int fd = ::open(host->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  int fd = ::open(host->c_str(), kOpen | O_CREAT | O_EXCL, 0666);
   if (fd >= 0) {
     isNew = true;
     emulated::NoteNamesChanged();
   } else {
-    if (errno != EEXIST) return false;
+    if (errno != EEXIST) {
+      RecordErrno(u"write", path, errno);
+      return false;
+    }
     const auto st = StatHost(*host);
-    if (!st || st->directory || st->readOnly) return false;
-    fd = ::open(host->c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (st && st->readOnly && !st->directory) {
+      RecordFailure(u"write", path, u"access denied (read-only)");
+      return false;
+    }
+    fd = ::open(host->c_str(), kOpen);
+    if (fd < 0) {
+      RecordErrno(u"write", path, errno);
+      return false;
+    }
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    RecordFailure(u"write", path, u"not a file");
+    ::close(fd);
+    return false;
   }
   // Opened without sharing: another appender waits until this one is done.
-  ::flock(fd, LOCK_EX);
+  if (!emulated::WaitForLock(fd, u"write", path)) {
+    ::close(fd);
+    return false;
+  }
   bool ok = emulated::WriteAll(fd, bytes);
+  const int error = errno;
   ok = ::close(fd) == 0 && ok;
+  if (!ok) RecordErrno(u"write", path, error);
   if (created != nullptr) *created = isNew;
   return ok;
 }
 
 bool RemoveFile(const Text& path) {
-  const auto host = ResolvePath(path);
+  const auto host = Resolved(u"remove", path);
   if (!host) return false;
   const auto st = StatHost(*host);
-  if (!st || st->directory || st->readOnly) return false;
-  if (::unlink(host->c_str()) != 0) return false;
+  if (!st) {
+    RecordErrno(u"remove", path, ENOENT);
+    return false;
+  }
+  if (st->directory || st->readOnly) {
+    if (st->directory) RecordErrno(u"remove", path, EISDIR);
+    else RecordFailure(u"remove", path, u"access denied (read-only)");
+    return false;
+  }
+  if (::unlink(host->c_str()) != 0) {
+    RecordErrno(u"remove", path, errno);
+    return false;
+  }
   emulated::NoteNamesChanged();
   return true;
 }

@@ -1,16 +1,20 @@
 #include <sys/stat.h>
 
+#include "platform/emulated/host_files.h"
+#include "platform/emulated/paths.h"
 #include "platform/platform.h"
 
 namespace qarix::platform {
+namespace {
 
 // The owner's write bit is the read-only attribute here: it is kept as it is.
+unsigned OwnerOnly(unsigned mode) { return S_IRUSR | (mode & S_IWUSR); }
+
+}  // namespace
+
 bool RestrictToOwner(const Text& path) {
-  const auto host = HostPathOf(path);
-  if (!host) return false;
-  struct stat st;
-  if (::stat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return ::chmod(host->c_str(), S_IRUSR | (st.st_mode & S_IWUSR)) == 0;
+  const auto host = emulated::ResolvePath(path);
+  return host && emulated::ChangeHostMode(*host, path, OwnerOnly);
 }
 
 }  // namespace qarix::platform

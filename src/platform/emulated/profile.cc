@@ -107,7 +107,7 @@ bool WriteProfileStrings(const Text& file, std::span<const ProfileWrite> writes,
   if (!host) return false;
   ProfileDocument document;
   if (const auto st = emulated::StatHost(*host)) {
-    if (st->directory || st->readOnly) return false;
+    if (emulated::ReplaceRefused(*host, file)) return false;
     const auto existing = Load(*host);
     if (!existing) return false;
     document = *existing;
@@ -121,7 +121,7 @@ bool WriteProfileStrings(const Text& file, std::span<const ProfileWrite> writes,
   for (const ProfileWrite& w : writes) {
     if (!emulated::SetProfileString(document, w.section, w.key, w.value)) return false;
   }
-  if (!emulated::ReplaceHostFile(*host, emulated::SerializeProfile(document))) {
+  if (!emulated::ReplaceHostFile(*host, emulated::SerializeProfile(document), file)) {
     Cache().erase(*host);
     return false;
   }

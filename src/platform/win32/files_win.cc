@@ -1,6 +1,9 @@
 // Files: whole-file reads and atomic replaces, appends, attributes.
+#include <set>
 #include <string>
 
+#include "platform/temporary_name.h"
+#include "platform/win32/system_error.h"
 #include "platform/win32/win.h"
 
 namespace qarix::win {
@@ -33,29 +36,82 @@ bool IsReadOnlyFile(const Text& systemPath) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
+namespace {
+
+Text FileNameOf(const Text& path) {
+  const auto slash = path.find_last_of(u'\\');
+  return slash == Text::npos ? path : path.substr(slash + 1);
+}
+
+// Whether the process that wrote a temporary has ended: OpenProcess fails for a process
+// id that no process has (and succeeds, or is refused access, for a live one).
+bool ProcessGone(unsigned long pid) {
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+  if (process != nullptr) {
+    CloseHandle(process);
+    return false;
+  }
+  return GetLastError() == ERROR_INVALID_PARAMETER;
+}
+
+// The first time this process writes into a folder, the temporaries that runs killed
+// mid-write left there go: one may hold a password.
+void SweepDeadTemporaries(const Text& folder) {
+  static std::set<Text> swept;
+  if (folder.empty() || !swept.insert(folder).second) return;
+  const DWORD saved = GetLastError();
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW(W(folder + u"\\.*"), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const Text name = FromW(found.cFileName);
+      const auto writer = platform::TemporaryWriter(name);
+      const DWORD skip = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+      if (writer && (found.dwFileAttributes & skip) == 0 && ProcessGone(*writer)) {
+        DeleteFileW(W(folder + u"\\" + name));
+      }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  SetLastError(saved);
+}
+
+}  // namespace
+
 std::optional<Text> CreateTemporaryBeside(const Text& target, FileHandle& file) {
   static unsigned counter = 0;
-  const unsigned process = GetCurrentProcessId();
+  const Text folder = FolderOf(target);
+  SweepDeadTemporaries(folder);
+  const unsigned long process = GetCurrentProcessId();
   for (int attempt = 0; attempt < 64; ++attempt) {
-    Text name = target;
-    for (const std::string& part : {std::string("."), std::to_string(process), std::string("-"),
-                                    std::to_string(++counter), std::string(".tmp")}) {
-      name.append(part.begin(), part.end());
-    }
+    const Text temporary = platform::TemporaryName(FileNameOf(target), process, counter++);
+    const Text name = folder.empty() ? temporary : folder + u"\\" + temporary;
     file.handle = CreateFileW(W(name), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file.Valid()) return name;
     if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
+  RecordWin32Error(u"create", target, GetLastError());
   return std::nullopt;
 }
 
-bool MoveOver(const Text& temporary, const Text& target) {
-  if (MoveFileExW(W(temporary), W(target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return true;
-  }
+bool MoveOver(const Text& temporary, const Text& target, bool replace) {
+  const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+  if (MoveFileExW(W(temporary), W(target), flags)) return true;
+  RecordWin32Error(replace ? u"replace" : u"create", target, GetLastError());
   DeleteFileW(W(temporary));
   return false;
+}
+
+bool ReplaceRefused(const Text& systemPath) {
+  if (IsFolder(systemPath)) {
+    platform::RecordFailure(u"replace", systemPath, u"is a folder");
+  } else if (IsReadOnlyFile(systemPath)) {
+    platform::RecordFailure(u"replace", systemPath, u"access denied (read-only)");
+  } else {
+    return false;
+  }
+  return true;
 }
 
 bool IsFolder(const Text& systemPath) {
@@ -84,30 +140,57 @@ std::optional<FileInfo> GetFileInfo(const Text& path) {
 bool SetReadOnly(const Text& path, bool readOnly) {
   const Text p = SystemPath(path);
   const DWORD attributes = GetFileAttributesW(W(p));
-  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    RecordWin32Error(u"change attributes of", path, GetLastError());
+    return false;
+  }
+  // SetFileAttributesW acts on what a link points to, which may be anywhere.
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    RecordFailure(u"change attributes of", path, u"is a symbolic link");
+    return false;
+  }
   DWORD wanted = readOnly ? (attributes | FILE_ATTRIBUTE_READONLY)
                           : (attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
   if (wanted == attributes) return true;
   // FILE_ATTRIBUTE_NORMAL must stand alone; the value 0 means the same to the system.
   wanted &= ~static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL);
-  return SetFileAttributesW(W(p), wanted == 0 ? FILE_ATTRIBUTE_NORMAL : wanted) != FALSE;
+  if (SetFileAttributesW(W(p), wanted == 0 ? FILE_ATTRIBUTE_NORMAL : wanted)) return true;
+  RecordWin32Error(u"change attributes of", path, GetLastError());
+  return false;
 }
 
 bool CreateFolder(const Text& path) {
-  return CreateDirectoryW(W(SystemPath(path)), nullptr) != FALSE;
+  if (CreateDirectoryW(W(SystemPath(path)), nullptr)) return true;
+  if (GetLastError() != ERROR_ALREADY_EXISTS) RecordWin32Error(u"create", path, GetLastError());
+  return false;
 }
 
 std::optional<Bytes> ReadWholeFile(const Text& path) {
   FileHandle file(CreateFileW(W(SystemPath(path)), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return std::nullopt;
+  if (!file.Valid()) {
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+      RecordWin32Error(u"read", path, error);
+    }
+    return std::nullopt;
+  }
+  // Only a file on disk: a pipe or a device would keep the run waiting.
+  if (GetFileType(file.handle) != FILE_TYPE_DISK) {
+    RecordFailure(u"read", path, u"not a file");
+    return std::nullopt;
+  }
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.handle, &size) || size.QuadPart < 0) return std::nullopt;
+  if (!GetFileSizeEx(file.handle, &size) || size.QuadPart < 0) {
+    RecordWin32Error(u"read", path, GetLastError());
+    return std::nullopt;
+  }
   Bytes bytes;
   try {
     bytes.resize(static_cast<std::size_t>(size.QuadPart));
   } catch (...) {
+    RecordWin32Error(u"read", path, ERROR_NOT_ENOUGH_MEMORY);
     return std::nullopt;
   }
   std::size_t done = 0;
@@ -115,7 +198,10 @@ std::optional<Bytes> ReadWholeFile(const Text& path) {
     const std::size_t left = bytes.size() - done;
     const DWORD chunk = left > 0x40000000u ? 0x40000000u : static_cast<DWORD>(left);
     DWORD read = 0;
-    if (!ReadFile(file.handle, bytes.data() + done, chunk, &read, nullptr)) return std::nullopt;
+    if (!ReadFile(file.handle, bytes.data() + done, chunk, &read, nullptr)) {
+      RecordWin32Error(u"read", path, GetLastError());
+      return std::nullopt;
+    }
     if (read == 0) break;  // the file shrank under us: keep what is there
     done += read;
   }
@@ -123,30 +209,36 @@ std::optional<Bytes> ReadWholeFile(const Text& path) {
   return bytes;
 }
 
-bool ReplaceWholeFile(const Text& path, std::string_view bytes) {
-  const Text target = SystemPath(path);
-  if (IsFolder(target) || IsReadOnlyFile(target)) return false;
+namespace {
+
+// Writes the bytes into a new temporary beside the target and moves it into place,
+// replacing what is there or only while nothing is.
+bool WriteThroughTemporary(const Text& target, std::string_view bytes, bool replace) {
   FileHandle file;
   const auto temporary = CreateTemporaryBeside(target, file);
   if (!temporary) return false;
   bool ok = WriteAll(file.handle, bytes) && FlushFileBuffers(file.handle);
+  const DWORD error = GetLastError();
   ok = file.Close() && ok;
   if (!ok) {
+    RecordWin32Error(replace ? u"replace" : u"create", target, error);
     DeleteFileW(W(*temporary));
     return false;
   }
-  return MoveOver(*temporary, target);
+  return MoveOver(*temporary, target, replace);
+}
+
+}  // namespace
+
+bool ReplaceWholeFile(const Text& path, std::string_view bytes) {
+  const Text target = SystemPath(path);
+  return !ReplaceRefused(target) && WriteThroughTemporary(target, bytes, true);
 }
 
 bool CreateNewFile(const Text& path, std::string_view bytes) {
-  const Text p = SystemPath(path);
-  FileHandle file(CreateFileW(W(p), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return false;
-  bool ok = WriteAll(file.handle, bytes) && FlushFileBuffers(file.handle);
-  ok = file.Close() && ok;
-  if (!ok) DeleteFileW(W(p));  // never leave a half-written new file behind
-  return ok;
+  // Written whole beside the file first: a reader never sees half of it, and a file that
+  // appeared meanwhile is never replaced.
+  return WriteThroughTemporary(SystemPath(path), bytes, false);
 }
 
 bool CopyWholeFile(const Text& from, const Text& to) {
@@ -159,7 +251,10 @@ bool CopyWholeFile(const Text& from, const Text& to) {
 bool AppendToFile(const Text& path, std::string_view bytes, bool* created) {
   if (created) *created = false;
   const Text p = SystemPath(path);
-  if (IsFolder(p) || IsReadOnlyFile(p)) return false;
+  if (IsFolder(p) || IsReadOnlyFile(p)) {
+    RecordFailure(u"write", path, IsFolder(p) ? u"is a folder" : u"access denied (read-only)");
+    return false;
+  }
   // Opened without sharing, so entries of two processes never interleave. A writer that
   // finds the file busy waits for its turn (a few seconds at most) instead of losing
   // its entry.
@@ -170,25 +265,28 @@ bool AppendToFile(const Text& path, std::string_view bytes, bool* created) {
     if (file.Valid() || GetLastError() != ERROR_SHARING_VIOLATION) break;
     Sleep(15);
   }
-  if (!file.Valid()) return false;
+  if (!file.Valid()) {
+    RecordWin32Error(u"write", path, GetLastError());
+    return false;
+  }
   if (created) *created = GetLastError() != ERROR_ALREADY_EXISTS;
   LARGE_INTEGER zero{};
-  if (!SetFilePointerEx(file.handle, zero, nullptr, FILE_END)) return false;
-  const bool ok = WriteAll(file.handle, bytes);
-  return file.Close() && ok;
+  bool ok = SetFilePointerEx(file.handle, zero, nullptr, FILE_END) && WriteAll(file.handle, bytes);
+  const DWORD error = GetLastError();
+  ok = file.Close() && ok;
+  if (!ok) RecordWin32Error(u"write", path, error);
+  return ok;
 }
 
 bool RemoveFile(const Text& path) {
   const Text p = SystemPath(path);
-  if (IsReadOnlyFile(p)) return false;
-  return DeleteFileW(W(p)) != FALSE;
-}
-
-bool RestrictToOwner(const Text& path) {
-  // The file keeps the permissions it inherits from its folder: the product's other
-  // components, possibly running under other accounts, must be able to read it.
-  const auto info = GetFileInfo(path);
-  return info && !info->directory;
+  if (IsReadOnlyFile(p)) {
+    RecordFailure(u"remove", path, u"access denied (read-only)");
+    return false;
+  }
+  if (DeleteFileW(W(p))) return true;
+  RecordWin32Error(u"remove", path, GetLastError());
+  return false;
 }
 
 }  // namespace qarix::platform

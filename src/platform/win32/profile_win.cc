@@ -90,7 +90,7 @@ bool WriteProfileStrings(const Text& file, std::span<const ProfileWrite> writes,
   // other components never read a half-written file, and a failed key leaves the file
   // as it was.
   const Text target = SystemPath(file);
-  if (target.empty() || IsFolder(target) || IsReadOnlyFile(target)) return false;
+  if (target.empty() || ReplaceRefused(target)) return false;
   const auto current = ReadWholeFile(target);
   if (!current && GetFileAttributesW(W(target)) != INVALID_FILE_ATTRIBUTES) return false;
   if (!FitsFile(current.value_or(""), current.has_value(), encoding, writes)) return false;

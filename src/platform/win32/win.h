@@ -57,12 +57,17 @@ bool WriteAll(HANDLE file, std::string_view bytes);
 bool IsReadOnlyFile(const Text& systemPath);
 bool IsFolder(const Text& systemPath);
 
+// True, recording why, when the file may not be replaced: a folder or read-only.
+bool ReplaceRefused(const Text& systemPath);
+
 // Creates an empty file with a fresh name beside `target`, open for writing, so that the
-// rename over the target stays within one folder and one volume.
+// rename over the target stays within one folder and one volume. The first call for a
+// folder removes the temporaries there that runs killed mid-write left behind.
 std::optional<Text> CreateTemporaryBeside(const Text& target, FileHandle& file);
 
-// Renames a finished temporary file over the target (replacing it, written through);
-// on failure the temporary file is removed and the target left as it was.
-bool MoveOver(const Text& temporary, const Text& target);
+// Renames a finished temporary file onto the target, written through: over it when
+// `replace`, else only while nothing is there. On failure the temporary file is removed
+// and the target left as it was.
+bool MoveOver(const Text& temporary, const Text& target, bool replace = true);
 
 }  // namespace qarix::win

@@ -1,0 +1,10 @@
+#include "gpd/gpd_lock.h"
+
+namespace qarix {
+
+platform::HeldLock LockGpdFile(const Text& gpdPath) {
+  if (gpdPath.empty()) return nullptr;
+  return platform::LockFileExclusive(gpdPath + u".lock");
+}
+
+}  // namespace qarix
