@@ -76,6 +76,13 @@ std::optional<Bytes> ReadWholeFile(const Text& path);
 // nothing, when the target is read-only. No temporary file is left behind on failure.
 bool ReplaceWholeFile(const Text& path, std::string_view bytes);
 
+// The largest file the tool reads whole: settings files and templates are kilobytes, a
+// printer description megabytes; a larger one would only exhaust memory, and is refused.
+inline constexpr std::uint64_t kLargestReadableFile = std::uint64_t{64} << 20;
+
+// The first `count` bytes of a file (all of it when shorter); nullopt as ReadWholeFile.
+std::optional<Bytes> ReadFileHead(const Text& path, std::size_t count);
+
 // Creates a new file holding these bytes; fails when anything already exists at the path.
 bool CreateNewFile(const Text& path, std::string_view bytes);
 
