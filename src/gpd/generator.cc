@@ -23,9 +23,9 @@ std::string_view WithoutExtension(std::string_view fileName) {
   return dot == std::string_view::npos ? fileName : fileName.substr(0, dot);
 }
 
-// False for a line that every rule copies unchanged: it holds no "[%" and does not begin
-// with "*M" or "*F" (the "*MasterUnits:" and "*Feature:" lines). Most lines of a large
-// file are such lines, and they are copied in runs rather than one by one.
+// False for a line that every rule copies unchanged when it holds no placeholder: it does
+// not begin with "*M" or "*F" (the "*MasterUnits:" and "*Feature:" lines). Most lines of a
+// large file are such lines, and they are copied in runs rather than one by one.
 bool MayNeedWork(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && line[i] == ' ') ++i;
@@ -33,10 +33,24 @@ bool MayNeedWork(std::string_view line) {
     const char c = line[i + 1];
     if (c == 'M' || c == 'm' || c == 'F' || c == 'f') return true;
   }
-  for (auto at = line.find('['); at != std::string_view::npos; at = line.find('[', at + 1))
-    if (at + 1 < line.size() && line[at + 1] == '%') return true;
   return false;
 }
+
+// Where the next "[%" (the start of any placeholder) lies, found once for the whole
+// template rather than looked for on every line.
+struct PlaceholderScan {
+  std::string_view templ;
+  std::size_t next = 0;
+  bool scanned = false;
+
+  bool InLine(std::size_t lineStart, std::size_t lineEnd) {
+    if (!scanned || next < lineStart) {
+      next = templ.find("[%", lineStart);
+      scanned = true;
+    }
+    return next != std::string_view::npos && next + 1 < lineEnd;
+  }
+};
 
 // The new file as it is built: runs of template lines that stay as they are (CR LF
 // included) are only noted, and the lines written anew are gathered in one small buffer.
@@ -139,6 +153,7 @@ GpdPlan PlanGpd(std::string_view templateBytes, const GpdRestriction& restrictio
   bool formsDone = false;
   PlanBuilder out(result);
   TemplateReader reader(templateBytes);
+  PlaceholderScan placeholders{templateBytes};
   std::string_view line;
   for (std::size_t lineStart = 0; reader.ReadLine(line); lineStart = reader.pos) {
     // A line that stays goes out as it is when it ends in CR LF; another line end becomes
@@ -150,7 +165,7 @@ GpdPlan PlanGpd(std::string_view templateBytes, const GpdRestriction& restrictio
       else
         WriteLine(out.Text(), line);
     };
-    if (!MayNeedWork(line)) {
+    if (!MayNeedWork(line) && !placeholders.InLine(lineStart, lineStart + line.size())) {
       keepLine();
       continue;
     }
