@@ -53,9 +53,11 @@ class LargeFiles : public ::testing::Test {
 };
 
 TEST_F(LargeFiles, SettingsFileOfMillionsOfBlankLinesIsReadAndChanged) {
-  std::string ini = "[save]\r\n";
-  for (int i = 0; i < 10 << 20; ++i) ini += "\r\n";
-  m.Write(File("save.ini"), ini);
+  {
+    std::string ini = "[save]\r\n";
+    for (int i = 0; i < 10 << 20; ++i) ini += "\r\n";
+    m.Write(File("save.ini"), ini);
+  }
 
   Result r = CfgInLittleMemory(m, {"P", "save.folder=C:\\big"});
   EXPECT_EQ(r.out, "Succeed: key=save.folder, value=C:\\big\n");
@@ -69,15 +71,21 @@ TEST_F(LargeFiles, SettingsFileOfMillionsOfBlankLinesIsReadAndChanged) {
   EXPECT_NE(r.out.find("save.folder=C:\\big"), std::string::npos);
 }
 
-TEST_F(LargeFiles, SettingsFileTooLargeToReadIsNeitherReadNorChanged) {
+// Made again where needed rather than kept: the test process stays small while a run
+// under the limit is started.
+std::string TooLargeIni() {
   std::string ini = "[save]\r\nfolder=C:\\kept\r\n";
   ini.append(std::size_t{65} << 20, ' ');
-  m.Write(File("save.ini"), ini);
+  return ini;
+}
+
+TEST_F(LargeFiles, SettingsFileTooLargeToReadIsNeitherReadNorChanged) {
+  m.Write(File("save.ini"), TooLargeIni());
 
   Result r = CfgInLittleMemory(m, {"P", "save.folder=C:\\new"});
   EXPECT_EQ(r.out, "Failed: key=save.folder, value=C:\\new\n");
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(m.Read(File("save.ini")) == ini);
+  EXPECT_TRUE(m.Read(File("save.ini")) == TooLargeIni());
 
   r = CfgInLittleMemory(m, {"P", "-show"});
   EXPECT_EQ(r.exitCode, 1);
@@ -108,7 +116,7 @@ TEST_F(LargeFiles, SentinelTemplateOfAHundredMegabytesIsSkippedByTheReportAndRep
 }
 
 TEST_F(LargeFiles, LargeEmailBodyIsReportedByItsStart) {
-  m.Write(File("emailbody.txt"), "Dear reader," + std::string(std::size_t{80} << 20, ' '));
+  m.Write(File("emailbody.txt"), "Dear reader," + std::string(std::size_t{100} << 20, ' '));
   const Result r = CfgInLittleMemory(m, {"P", "-show"});
   EXPECT_EQ(r.exitCode, 1) << r.err.substr(0, 500);
   EXPECT_NE(r.out.find("email.body=Dear reader," + std::string(247, ' ') + "\n"),
