@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <iosfwd>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +37,12 @@ struct ProfileLines {
 
 bool operator==(const ProfileLines& a, const ProfileLines& b);
 bool operator==(const ProfileLines& lines, const std::vector<Text>& texts);
-void PrintTo(const ProfileLines& lines, std::ostream* out);
+
+// For test failures: the lines, as UTF-8. Inline, so that only a test carries stream code.
+std::string LinesForPrinting(const ProfileLines& lines);
+inline void PrintTo(const ProfileLines& lines, std::ostream* out) {
+  *out << LinesForPrinting(lines);
+}
 
 // One INI file, held as its lines so that a write keeps every other line as it was.
 struct ProfileDocument {

@@ -1,7 +1,5 @@
 #include "platform/emulated/profile_lines.h"
 
-#include <ostream>
-
 #include "platform/emulated/codepage_1252.h"
 #include "platform/unicode.h"
 
@@ -186,14 +184,13 @@ bool operator==(const ProfileLines& lines, const std::vector<Text>& texts) {
   return lines.ToTexts() == texts;
 }
 
-void PrintTo(const ProfileLines& lines, std::ostream* out) {
-  *out << '{';
-  const char* separator = "";
+std::string LinesForPrinting(const ProfileLines& lines) {
+  std::string printed = "{";
   for (const Text& text : lines.ToTexts()) {
-    *out << separator << '"' << Utf16ToUtf8(text) << '"';
-    separator = ", ";
+    if (printed.size() > 1) printed += ", ";
+    printed += '"' + Utf16ToUtf8(text) + '"';
   }
-  *out << '}';
+  return printed + "}";
 }
 
 }  // namespace qarix::emulated
