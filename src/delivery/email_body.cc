@@ -9,6 +9,7 @@ namespace qarix {
 namespace {
 
 constexpr TextView kBodyFile = u"emailbody.txt";
+constexpr std::size_t kBodyBytesRead = 4096;
 
 }  // namespace
 
@@ -23,8 +24,10 @@ int ReadEmailBody(const Text& printer, Text& body) {
   body.clear();
   const Text file = GetConfigFilePath(printer, Text(kBodyFile));
   if (file.empty() || !FileExists(file)) return kEmailBodyMissing;
+  // Only the first 259 characters are kept, and no encoding spends more than three bytes
+  // on one (four UTF-8 bytes make two UTF-16 characters): a large body costs nothing.
   EncodedTextFile text;
-  if (!ReadEncodedTextFile(file, text)) return kEmailBodyEmpty;
+  if (!ReadEncodedTextHead(file, kBodyBytesRead, text)) return kEmailBodyEmpty;
   body = Bounded(text.text);
   return kEmailBodyRead;
 }

@@ -60,7 +60,7 @@ void BraceCount::Add(std::string_view line) {
   }
 }
 
-void SkipFeatureBlock(std::string_view opening, TemplateReader& reader) {
+bool SkipFeatureBlock(std::string_view opening, TemplateReader& reader) {
   // A "}" of an enclosing block is not the feature's to drop: the block ends before it,
   // and the reader is put back there so that the caller copies it.
   BraceCount braces;
@@ -69,17 +69,18 @@ void SkipFeatureBlock(std::string_view opening, TemplateReader& reader) {
     const bool inTemplate = std::less_equal<const char*>()(base, opening.data()) &&
                             std::less<const char*>()(opening.data(), base + reader.bytes.size());
     if (inTemplate) RestartAt(reader, static_cast<std::size_t>(opening.data() - base) + at);
-    return;
+    return true;
   }
   std::string_view line;
   while (!braces.Complete()) {
     const std::size_t start = reader.pos;
-    if (!reader.ReadLine(line)) return;
+    if (!reader.ReadLine(line)) return false;
     if (const auto at = AddUpToForeignClose(line, braces); at != std::string_view::npos) {
       RestartAt(reader, start + at);
-      return;
+      return true;
     }
   }
+  return true;
 }
 
 }  // namespace qarix::gpd

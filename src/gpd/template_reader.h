@@ -36,8 +36,9 @@ struct BraceCount {
 };
 
 // Drops the rest of the feature block that `opening` (the line the reader gave last) begins:
-// lines are read until the block is complete or the template ends. A "}" that closes an
-// enclosing block ends the block before it, and the reader is put back to that "}".
-void SkipFeatureBlock(std::string_view opening, TemplateReader& reader);
+// lines are read until the block is complete. A "}" that closes an enclosing block ends the
+// block before it, and the reader is put back to that "}". False when the template ends
+// before the block does: everything after the opening line would be dropped with it.
+bool SkipFeatureBlock(std::string_view opening, TemplateReader& reader);
 
 }  // namespace qarix::gpd

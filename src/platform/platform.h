@@ -82,6 +82,13 @@ std::optional<Bytes> ReadWholeFile(const Text& path);
 // into a folder removes the temporary files there of runs that died mid-write.
 bool ReplaceWholeFile(const Text& path, std::string_view bytes);
 
+// The largest file the tool reads whole: settings files and templates are kilobytes, a
+// printer description megabytes; a larger one would only exhaust memory, and is refused.
+inline constexpr std::uint64_t kLargestReadableFile = std::uint64_t{64} << 20;
+
+// The first `count` bytes of a file (all of it when shorter); nullopt as ReadWholeFile.
+std::optional<Bytes> ReadFileHead(const Text& path, std::size_t count);
+
 // Creates a new file holding these bytes, written whole beside it first and moved into
 // place only while nothing is at the path: a file that appeared meanwhile wins, and this
 // fails, changing nothing.

@@ -1,5 +1,8 @@
 #include "settings/encoded_text_file.h"
 
+#include <new>
+#include <optional>
+
 #include "platform/unicode.h"
 
 namespace qarix {
@@ -54,22 +57,48 @@ Text DecodeText(std::string_view bytes, TextEncoding encoding) {
   return platform::FromAnsi(UpToNul(bytes));
 }
 
+namespace {
+
+bool Decode(std::optional<Bytes> bytes, EncodedTextFile& file) {
+  if (!bytes || bytes->empty()) return false;
+  file.encoding = DetectTextEncoding(*bytes);
+  file.text = DecodeText(*bytes, file.encoding);
+  return true;
+}
+
+bool Refuse(const Text& path, TextView reason) {
+  platform::RecordFailure(u"read", path, reason);
+  platform::DebugOutput(u"qarixcfg: " + path + u" skipped: " + Text(reason));
+  return false;
+}
+
+}  // namespace
+
 bool ReadEncodedTextFile(const Text& path, EncodedTextFile& file) {
   file = EncodedTextFile{};
   file.path = path;
   if (path.empty()) return false;
-  auto bytes = platform::ReadWholeFile(path);
-  if (!bytes || bytes->empty()) return false;
-  file.raw = std::move(*bytes);
-  file.encoding = DetectTextEncoding(file.raw);
-  file.text = DecodeText(file.raw, file.encoding);
-  return true;
+  const auto info = platform::GetFileInfo(path);
+  if (info && info->size > platform::kLargestReadableFile) return Refuse(path, u"file too large");
+  try {
+    return Decode(platform::ReadWholeFile(path), file);
+  } catch (const std::bad_alloc&) {
+    file.text.clear();
+    return Refuse(path, u"not enough memory");
+  }
+}
+
+bool ReadEncodedTextHead(const Text& path, std::size_t maxBytes, EncodedTextFile& file) {
+  file = EncodedTextFile{};
+  file.path = path;
+  if (path.empty()) return false;
+  return Decode(platform::ReadFileHead(path, maxBytes), file);
 }
 
 TextEncoding GetTextFileEncoding(const Text& path) {
-  EncodedTextFile file;
-  if (!ReadEncodedTextFile(path, file)) return TextEncoding::Ansi;
-  return file.encoding;
+  // The longest mark is three bytes.
+  const auto head = path.empty() ? std::nullopt : platform::ReadFileHead(path, 3);
+  return head ? DetectTextEncoding(*head) : TextEncoding::Ansi;
 }
 
 Bytes EncodeText(TextView text, TextEncoding encoding) {

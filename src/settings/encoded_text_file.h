@@ -2,6 +2,7 @@
 // their byte-order mark: ANSI (no mark), UTF-8 (EF BB BF), UTF-16LE (FF FE), UTF-16BE (FE FF).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -18,7 +19,6 @@ enum class TextEncoding : std::uint8_t {
 
 struct EncodedTextFile {
   Text path;
-  Bytes raw;        // the file's bytes, mark included
   Text text;        // the contents without the mark, up to the first NUL
   TextEncoding encoding = TextEncoding::Ansi;
 };
@@ -30,10 +30,17 @@ TextEncoding DetectTextEncoding(std::string_view bytes);
 // first NUL.
 Text DecodeText(std::string_view bytes, TextEncoding encoding);
 
-// Loads and converts a whole file; false when it is missing, empty or unreadable.
+// Loads and converts a whole file; false when it is missing, empty or unreadable, or
+// larger than platform::kLargestReadableFile (the reason is recorded, and the debugger
+// output says that the file was skipped).
 bool ReadEncodedTextFile(const Text& path, EncodedTextFile& file);
 
-// The encoding of an existing file; ANSI when it is missing, empty or unreadable.
+// The same for no more than the file's first `maxBytes` bytes, for a reader that uses only
+// the start of the text: the file's size then does not matter.
+bool ReadEncodedTextHead(const Text& path, std::size_t maxBytes, EncodedTextFile& file);
+
+// The encoding of an existing file, from its first bytes; ANSI when it is missing, empty
+// or unreadable.
 TextEncoding GetTextFileEncoding(const Text& path);
 
 // The mark of the encoding followed by the text in it, without terminator or line end.

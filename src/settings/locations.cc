@@ -33,16 +33,32 @@ bool IsDotsOnly(TextView component) {
   return dot;
 }
 
-// The installer writes the uninstaller's path, sometimes in quotes.
+// The program of a command line, without the switches after it. Quotes enclose a path
+// with blanks; without them a switch is a blank followed by "/" or "-" and something more
+// (a "/" inside a switch, "/log=C:\x\y", is no folder of the program).
+TextView ProgramOfCommand(TextView command) {
+  if (command.starts_with(u'"')) {
+    command.remove_prefix(1);
+    return command.substr(0, command.find(u'"'));
+  }
+  for (std::size_t i = 0; i + 2 < command.size(); ++i) {
+    const bool blank = command[i] == u' ' || command[i] == u'\t';
+    const bool dash = command[i + 1] == u'/' || command[i + 1] == u'-';
+    if (blank && dash && command[i + 2] != u' ') return command.substr(0, i);
+  }
+  return command;
+}
+
+// The installer writes the uninstaller's command line: its path, sometimes in quotes,
+// sometimes followed by switches ("D:\Apps\Corva\uninstall.exe /S").
 Text UninstallerFolder() {
   const auto value = platform::ReadMachineRegistryString(kUninstallKey, u"UninstallString");
   if (!value) return {};
-  Text path = TrimBlanks(Bounded(*value));
-  if (path.size() >= 2 && path.front() == u'"' && path.back() == u'"')
-    path = path.substr(1, path.size() - 2);
-  const auto cut = path.find_last_of(u"\\/");
-  if (cut == Text::npos) return {};
-  return path.substr(0, cut + 1);
+  const Text command = TrimBlanks(Bounded(*value));
+  const TextView program = ProgramOfCommand(command);
+  const auto cut = program.rfind(u'\\');
+  if (cut == TextView::npos) return {};
+  return Text(program.substr(0, cut + 1));
 }
 
 Text ProductFolderUnder(platform::KnownFolder folder) {

@@ -118,15 +118,15 @@ std::vector<Case> Cases() {
        },
        {"-show"}, 1, "", {}},
 
-      // The GPD file: one that is not there to be read is refused and left alone; one
-      // that is text is rewritten whatever it lacks.
+      // The GPD file: one that is not there to be read, or whose block to replace never
+      // closes, is refused and left alone; one that is text is rewritten whatever it lacks.
       {"GpdEmpty", ReplaceGpd(""), {"gpd.dpi=200:200"}, 2, Failed("gpd.dpi", "200:200"),
        {"orientation.ini"}},
-      {"GpdWithoutFeatures", ReplaceGpd("*GPDFileVersion: \"1.0\"\r\n*ModelName: \"x\"\r\n"),
-       {"gpd.color=bw"}, 0, Succeed("gpd.color", "bw"), {"orientation.ini", "<gpd>"}},
       {"GpdUnbalancedBraces",
        ReplaceGpd("*GPDFileVersion: \"1.0\"\r\n*Feature: Resolution\r\n{\r\n *Option: A\r\n {\r\n"),
-       {"gpd.dpi=200:200"}, 0, Succeed("gpd.dpi", "200:200"), {"orientation.ini", "<gpd>"}},
+       {"gpd.dpi=200:200"}, 2, Failed("gpd.dpi", "200:200"), {"orientation.ini"}},
+      {"GpdWithoutFeatures", ReplaceGpd("*GPDFileVersion: \"1.0\"\r\n*ModelName: \"x\"\r\n"),
+       {"gpd.color=bw"}, 0, Succeed("gpd.color", "bw"), {"orientation.ini", "<gpd>"}},
       {"GpdBinary", ReplaceGpd(Binary(5000)), {"gpd.orientation=landscape"}, 0,
        Succeed("gpd.orientation", "landscape"), {"orientation.ini", "<gpd>"}},
 

@@ -1,7 +1,8 @@
 // The GPD generator: any template with any restriction lists. It must not crash or read
 // past the template, its output must stay within a bound linear in the template's size,
 // every line must end in CR LF, and braces that nest properly in the template must nest
-// properly in the output (but for a master-units line rewritten whole).
+// properly in the output (but for a master-units line rewritten whole), and the file put
+// together in the template's buffer must be its planned pieces in order.
 //
 // Input: PRESENT 0x1F PAPERS 0x1F PAPER-DEFAULT 0x1F DPIS 0x1F DPI-DEFAULT 0x1F
 // ORIENTATIONS 0x1F ORIENTATION-DEFAULT 0x1F COLOURS 0x1F COLOUR-DEFAULT 0x1F FILE-NAME
@@ -114,5 +115,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(BracesNest(out));
   // Forms follow the caller's paper list only.
   if (!restriction.paperList) FUZZ_CHECK(generated.forms.empty());
+
+  // Put together in the template's own buffer, the new file is its pieces one after another.
+  const gpd::GpdPlan plan = gpd::PlanGpd(templateBytes, restriction, fileName);
+  FUZZ_CHECK(plan.unclosedFeature == generated.unclosedFeature);
+  if (!plan.unclosedFeature) {
+    std::string joined;
+    for (const gpd::GpdPiece& piece : plan.pieces) {
+      const std::string_view from = piece.generated ? plan.generated : templateBytes;
+      joined += from.substr(piece.offset, piece.size);
+    }
+    FUZZ_CHECK(joined == out);
+  }
   return 0;
 }

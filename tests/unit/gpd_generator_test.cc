@@ -252,26 +252,23 @@ TEST(GpdGenerator, MasterUnitsPlaceholderIsNotReadAsZeroUnits) {
   EXPECT_NE(out.find("*PrintableArea: PAIR(9921, 14031)"), std::string::npos);
 }
 
-TEST(GpdGenerator, TemplateEndingInsideABlockStillGivesAClosedBlock) {
-  const std::string templ = Crlf("*A: 1\n*Feature: Orientation\n{\n    *DefaultOption: PORTRAIT\n");
+// A block to replace that never closes would swallow every line after it: the generator
+// refuses rather than drop them. A block it copies may be as unbalanced as it likes.
+TEST(GpdGenerator, BlockToReplaceThatNeverClosesIsRefused) {
   GpdRestriction r;
   r.orientationList = u"landscape";
-  const auto out = Generate(templ, r).bytes;
-  EXPECT_EQ(out, Crlf("*A: 1\n"
-                      "*Feature: Orientation\n"
-                      "{\n"
-                      "    *rcNameID: =ORIENTATION_DISPLAY\n"
-                      "    *DefaultOption: LANDSCAPE_CC90\n"
-                      "    *Option: LANDSCAPE_CC90\n"
-                      "    {\n"
-                      "        *rcNameID: =LANDSCAPE_DISPLAY\n"
-                      "        *Command: CmdSelect\n"
-                      "        {\n"
-                      "            *Order: DOC_SETUP.6\n"
-                      "            *Cmd: \"\"\n"
-                      "        }\n"
-                      "    }\n"
-                      "}\n"));
+  for (const char* templ : {
+           "*A: 1\n*Feature: Orientation\n{\n    *DefaultOption: PORTRAIT\n",
+           "*Feature: Orientation\n{\n    *Option: P {\n}\n*Feature: InputBin\n{\n}\n",
+           "*Feature: Orientation\n*A: 1\n*B: 2\n",
+       }) {
+    SCOPED_TRACE(templ);
+    EXPECT_TRUE(Generate(Crlf(templ), r).unclosedFeature);
+  }
+  const std::string unbalanced = Crlf("*Feature: InputBin\n{\n    *Option: A {\n}\n");
+  const GeneratedGpd copied = Generate(unbalanced, r);
+  EXPECT_FALSE(copied.unclosedFeature);
+  EXPECT_EQ(copied.bytes, unbalanced);
 }
 
 TEST(GpdGenerator, OrientationChoices) {

@@ -87,6 +87,32 @@ TEST_F(Locations, InstallDirComesFromTheUninstallerWhenItsFolderExists) {
   EXPECT_EQ(GetInstallDir(), u"C:\\qx\\Product\\");
 }
 
+// The value is the uninstaller's command line: switches after the program, which may be
+// quoted and may hold blanks, name no folder.
+TEST_F(Locations, InstallDirIsTheFolderOfTheUninstallersProgramPath) {
+  InstallProductIn(u"C:\\qx\\Apps\\Corva");
+  InstallProductIn(u"C:\\qx\\My Apps\\Corva");
+  const struct {
+    Text value;
+    Text folder;
+  } cases[] = {
+      {u"C:\\qx\\Apps\\Corva\\uninstall.exe /S", u"C:\\qx\\Apps\\Corva\\"},
+      {u"C:\\qx\\Apps\\Corva\\uninstall.exe -quiet", u"C:\\qx\\Apps\\Corva\\"},
+      {u"C:\\qx\\Apps\\Corva\\uninstall.exe /log=C:\\tmp\\u.log",
+       u"C:\\qx\\Apps\\Corva\\"},
+      {u"\"C:\\qx\\My Apps\\Corva\\uninstall.exe\" /S", u"C:\\qx\\My Apps\\Corva\\"},
+      {u"  C:\\qx\\My Apps\\Corva\\uninstall.exe  ", u"C:\\qx\\My Apps\\Corva\\"},
+      {u"C:\\qx\\My Apps\\Corva\\uninstall.exe /S /D=x", u"C:\\qx\\My Apps\\Corva\\"},
+      // No folder at all: the default place.
+      {u"uninstall.exe /S", u"C:\\Program Files\\corvaprinter50\\"},
+      {u"\"\" /S", u"C:\\Program Files\\corvaprinter50\\"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(platform::WriteMachineRegistryString(kUninstallKey, u"UninstallString", c.value));
+    EXPECT_EQ(GetInstallDir(), c.folder) << Utf16ToUtf8(c.value);
+  }
+}
+
 TEST_F(Locations, ProductFolderIsTheLastComponentOfTheUserDataPath) {
   EXPECT_EQ(GetProductFolder(), u"corvaprinter50");  // no install folder at all
   InstallProductIn(u"C:\\qx\\Product");

@@ -385,6 +385,21 @@ TEST(SetProfileString, NewDocumentsAndEncodings) {
   EXPECT_EQ(AfterWrite("[s]\r\nk=1\r\n", u"s", u"k", u""), "[s]\r\nk=\r\n");
 }
 
+// A document whose encoding differs from the text it was read from (a caller may switch
+// it) still stores and serialises every character it is given.
+TEST(SetProfileString, KeepsEveryCharacterWhenTheEncodingIsSwitched) {
+  ProfileDocument unicode = Doc("[s]\r\nk=\xE9\r\n[t]\r\nz=1\r\n");
+  unicode.encoding = Encoding::Utf16Le;
+  ASSERT_TRUE(SetProfileString(unicode, u"s", u"k", u"\u4E2D"));
+  ASSERT_TRUE(SetProfileString(unicode, u"t", u"y", u"\u00E9"));
+  EXPECT_EQ(SerializeProfile(unicode), Utf16File(u"[s]\r\nk=\u4E2D\r\n[t]\r\nz=1\r\ny=\u00E9\r\n"));
+  EXPECT_EQ(ProfileString(unicode, u"t", u"z", u"", 260), u"1");
+
+  ProfileDocument ansi{Encoding::Ansi, {u"[s]", u"k=1"}};
+  ASSERT_TRUE(SetProfileString(ansi, u"s", u"k", u"\u20AC"));
+  EXPECT_EQ(SerializeProfile(ansi), "[s]\r\nk=\x80\r\n");
+}
+
 TEST(SetProfileString, RefusesWhatWouldNotReadBackAsWritten) {
   struct Case {
     Encoding encoding;

@@ -45,15 +45,18 @@ std::optional<std::uint32_t> ParseNumber(const Text& text) {
 
 }  // namespace
 
+// WINDIR [--uninstall-string TEXT]: the value is stored exactly as given, so that a machine
+// can hold what any installer writes (quotes, switches).
 int InstallProduct(const Args& args) {
-  if (args.size() != 1) return Usage();
+  const bool withValue = args.size() == 3 && args[1] == u"--uninstall-string";
+  if (args.size() != 1 && !withValue) return Usage();
   Text folder = args[0];
   while (folder.size() > 3 && (folder.back() == u'\\' || folder.back() == u'/')) {
     folder.pop_back();
   }
   if (!CreateFolders(folder)) return Fail(u"cannot create " + folder);
-  if (!platform::WriteMachineRegistryString(kUninstallKey, u"UninstallString",
-                                            folder + u"\\uninstall.exe")) {
+  const Text value = withValue ? args[2] : folder + u"\\uninstall.exe";
+  if (!platform::WriteMachineRegistryString(kUninstallKey, u"UninstallString", value)) {
     return Fail(u"cannot write the registry");
   }
   return 0;

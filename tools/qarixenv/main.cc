@@ -30,7 +30,7 @@ constexpr std::u16string_view kUsage =
     u"  default\n"
     u"  devmode NAME 8|9\n"
     u"  forms\n"
-    u"  install-product WINDIR\n"
+    u"  install-product WINDIR [--uninstall-string TEXT]\n"
     u"  uninstall-product\n"
     u"  set-os MAJOR MINOR BUILD SP PRODUCTTYPE SUITEMASK ARCH [R2]\n"
     u"  path WINPATH\n"

@@ -5,87 +5,44 @@
 
 #include "platform/case_fold.h"
 #include "platform/emulated/codepage_1252.h"
+#include "platform/emulated/profile_lines.h"
 #include "platform/unicode.h"
 
 namespace qarix::emulated {
 
 namespace {
 
-using View = std::u16string_view;
-
-// The characters the profile functions treat as blanks around lines, names and values.
-bool IsBlank(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' ||
-         c == 0x1A;
-}
-
-View Trim(View text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// The functions hand names and values on as C strings: a NUL ends them.
-View UpToNul(View text) {
-  const auto nul = text.find(u'\0');
-  return nul == View::npos ? text : text.substr(0, nul);
-}
-
 bool SameName(View a, View b) { return SameNameIgnoringCase(a, b); }
 
-// What one line of the file is to the profile functions.
-struct Line {
-  enum class Kind { Blank, Section, Entry };
-  Kind kind = Kind::Blank;
-  View name;                   // section name, or key name (may be empty)
-  std::optional<View> value;   // an entry's value; none when the line has no "="
-};
-
-Line Classify(const Text& text) {
-  const View line = Trim(text);
-  if (line.empty()) return {};
-  if (line.front() == u'[') {
-    const auto close = line.rfind(u']');
-    if (close != View::npos)
-      return {Line::Kind::Section, UpToNul(Trim(line.substr(1, close - 1))), std::nullopt};
-  }
-  const auto equals = line.find(u'=');
-  if (equals == View::npos) return {Line::Kind::Entry, UpToNul(line), std::nullopt};
-  return {Line::Kind::Entry, UpToNul(Trim(line.substr(0, equals))),
-          UpToNul(Trim(line.substr(equals + 1)))};
-}
-
-// A section's lines: those between its header and the next header.
+// A section's lines: those between its header and the next header, as offsets.
 struct SectionRange {
   std::size_t first = 0;
   std::size_t end = 0;
 };
 
-std::size_t NextHeader(const ProfileDocument& document, std::size_t from) {
-  for (std::size_t i = from; i < document.lines.size(); ++i)
-    if (Classify(document.lines[i]).kind == Line::Kind::Section) return i;
-  return document.lines.size();
-}
-
 // The first section of that name: later sections of the same name are never consulted.
 // Lines above the first header belong to no section; the empty name is the "[]" section.
 std::optional<SectionRange> FindSection(const ProfileDocument& document, View name) {
   name = Trim(name);
-  for (std::size_t i = 0; i < document.lines.size(); ++i) {
-    const Line line = Classify(document.lines[i]);
-    if (line.kind == Line::Kind::Section && SameName(line.name, name))
-      return SectionRange{i + 1, NextHeader(document, i + 1)};
+  const ProfileLines& lines = document.lines;
+  for (std::size_t h = 0; h < lines.headers.size(); ++h) {
+    LineWalk header(lines, lines.headers[h], lines.units.size());
+    header.Next();
+    if (!SameName(Classify(header.text()).name, name)) continue;
+    const std::size_t end = h + 1 < lines.headers.size() ? lines.headers[h + 1] : lines.units.size();
+    return SectionRange{header.span().next, end};
   }
   return std::nullopt;
 }
 
 // The first line of the section holding the key.
-std::optional<std::size_t> FindKey(const ProfileDocument& document, const SectionRange& section,
-                                   View key) {
+std::optional<LineSpan> FindKey(const ProfileDocument& document, const SectionRange& section,
+                                View key) {
   key = Trim(key);
-  for (std::size_t i = section.first; i < section.end; ++i) {
-    const Line line = Classify(document.lines[i]);
-    if (line.kind == Line::Kind::Entry && SameName(line.name, key)) return i;
+  LineWalk walk(document.lines, section.first, section.end);
+  while (walk.Next()) {
+    const Line line = Classify(walk.text());
+    if (line.kind == Line::Kind::Entry && SameName(line.name, key)) return walk.span();
   }
   return std::nullopt;
 }
@@ -139,38 +96,52 @@ bool ReadsBack(const Text& line, Line::Kind kind, View name, View value,
 
 }  // namespace
 
-ProfileDocument ParseProfile(std::string_view bytes) {
+ProfileDocument ParseProfile(std::string_view bytes) { return ParseProfileOf(std::string(bytes)); }
+
+ProfileDocument ParseProfileOf(std::string&& bytes) {
   ProfileDocument document;
-  Text text;
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
       static_cast<unsigned char>(bytes[1]) == 0xFE) {
     document.encoding = ProfileDocument::Encoding::Utf16Le;
-    text = Utf16LeBytesToText(bytes.substr(2));
-  } else {
-    text = Cp1252ToText(bytes);
+    document.lines.wide = true;
+    bytes.erase(0, 2);
+    if (bytes.size() % 2) bytes.push_back('\0');
   }
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const auto end = text.find_first_of(u"\r\n", start);
-    if (end == Text::npos) {
-      document.lines.push_back(text.substr(start));
-      break;
-    }
-    document.lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == u'\r' && start < text.size() && text[start] == u'\n') ++start;
-  }
+  document.lines.units = std::move(bytes);
+  Reindex(document.lines);
   return document;
 }
 
 std::string SerializeProfile(const ProfileDocument& document) {
-  Text text;
-  for (const Text& line : document.lines) {
-    text += line;
-    text += u"\r\n";
+  const ProfileLines& lines = document.lines;
+  const bool wide = document.encoding == ProfileDocument::Encoding::Utf16Le;
+  std::string out = wide ? "\xFF\xFE" : "";
+  if (lines.wide == wide) {
+    // The common case: each line's units as they stand, every line end made CR LF.
+    const std::string_view lineEnd = wide ? std::string_view("\r\0\n\0", 4) : "\r\n";
+    // Sized exactly first: a file of many lines that end in LF alone doubles, and a
+    // growing buffer would hold it twice on the way.
+    std::size_t size = out.size();
+    for (std::size_t at = 0; at < lines.units.size();) {
+      const LineSpan span = LineAt(lines, at);
+      size += span.end - span.begin + lineEnd.size();
+      at = span.next;
+    }
+    out.reserve(size);
+    for (std::size_t at = 0; at < lines.units.size();) {
+      const LineSpan span = LineAt(lines, at);
+      out.append(lines.units, span.begin, span.end - span.begin);
+      out.append(lineEnd);
+      at = span.next;
+    }
+    return out;
   }
-  if (document.encoding == ProfileDocument::Encoding::Ansi) return TextToCp1252(text);
-  return "\xFF\xFE" + TextToUtf16LeBytes(text);
+  LineWalk walk(lines, 0, lines.units.size());
+  while (walk.Next()) {
+    const Text line = walk.text() + u"\r\n";
+    out += wide ? TextToUtf16LeBytes(line) : TextToCp1252(line);
+  }
+  return out;
 }
 
 std::vector<Text> ProfileSectionNames(const ProfileDocument& document, std::size_t bufferChars) {
@@ -178,9 +149,12 @@ std::vector<Text> ProfileSectionNames(const ProfileDocument& document, std::size
   // Room for the names, their NULs, and the NUL that ends the list.
   std::size_t room = bufferChars - 1;
   std::vector<Text> names;
-  for (const Text& text : document.lines) {
-    const Line line = Classify(text);
-    if (line.kind != Line::Kind::Section || line.name.empty()) continue;
+  const ProfileLines& lines = document.lines;
+  for (const std::uint32_t at : lines.headers) {
+    LineWalk header(lines, at, lines.units.size());
+    header.Next();
+    const Line line = Classify(header.text());
+    if (line.name.empty()) continue;
     if (line.name.size() + 1 >= room) {
       // The last name that does not fit is cut, leaving room for the two ending NULs.
       if (room > 1) names.emplace_back(line.name.substr(0, room - 1));
@@ -197,9 +171,10 @@ std::vector<Text> ProfileSectionEntries(const ProfileDocument& document, const T
   const auto range = FindSection(document, section);
   if (!range || bufferChars < 3) return {};
   ListBuffer buffer(bufferChars);
-  for (std::size_t i = range->first; i < range->end; ++i) {
+  LineWalk walk(document.lines, range->first, range->end);
+  while (walk.Next()) {
     if (buffer.left() <= 2) break;
-    const Line line = Classify(document.lines[i]);
+    const Line line = Classify(walk.text());
     if (line.kind != Line::Kind::Entry) continue;
     if (line.name.empty() && !line.value) continue;
     if (!line.name.empty() && line.name.front() == u';') continue;
@@ -221,9 +196,11 @@ std::optional<Text> ProfileValue(const ProfileDocument& document, const Text& se
                                  const Text& key) {
   const auto range = FindSection(document, section);
   if (!range) return std::nullopt;
-  const auto index = FindKey(document, *range, key);
-  if (!index) return std::nullopt;
-  const Line line = Classify(document.lines[*index]);
+  const auto span = FindKey(document, *range, key);
+  if (!span) return std::nullopt;
+  LineWalk entry(document.lines, span->begin, span->next);
+  entry.Next();
+  const Line line = Classify(entry.text());
   if (!line.value) return std::nullopt;
   return Text(StripQuotes(*line.value));
 }
@@ -293,25 +270,27 @@ bool SetProfileString(ProfileDocument& document, const Text& section, const Text
       !ReadsBack(entry, Line::Kind::Entry, keyName, newValue, document.encoding))
     return false;
 
-  auto& lines = document.lines;
+  ProfileLines& lines = document.lines;
   const auto range = FindSection(document, sectionName);
   if (!range) {
-    lines.push_back(header);
-    lines.push_back(entry);
+    InsertLines(lines, lines.units.size(), {header, entry});
     return true;
   }
-  if (const auto index = FindKey(document, *range, keyName)) {
-    const Line line = Classify(lines[*index]);
+  if (const auto span = FindKey(document, *range, keyName)) {
+    LineWalk found(lines, span->begin, span->next);
+    found.Next();
+    const Line line = Classify(found.text());
     if (line.value && *line.value == newValue) return true;
     // The key keeps the spelling it has in the file.
-    lines[*index] = Text(line.name) + u"=" + Text(newValue);
+    ReplaceUnits(lines, span->begin, span->end, Text(line.name) + u"=" + Text(newValue));
     return true;
   }
   // A new key goes after the section's last non-blank line, before its trailing blanks.
   std::size_t at = range->first;
-  for (std::size_t i = range->first; i < range->end; ++i)
-    if (Classify(lines[i]).kind != Line::Kind::Blank) at = i + 1;
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
+  LineWalk walk(lines, range->first, range->end);
+  while (walk.Next())
+    if (Classify(walk.text()).kind != Line::Kind::Blank) at = walk.span().next;
+  InsertLines(lines, at, {entry});
   return true;
 }
 

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,18 +16,49 @@ namespace qarix::emulated {
 
 using Text = std::u16string;
 
+// The lines of an INI file, kept as the file's own text rather than one string per line:
+// a file of millions of short lines costs little more than its size. Only where each
+// section header begins is indexed, since every read looks for a section first.
+struct ProfileLines {
+  ProfileLines() = default;
+  ProfileLines(std::initializer_list<Text> lines);  // each line as given
+
+  // The text after the byte-order mark with its line ends as they were: Windows-1252 bytes,
+  // or UTF-16LE units (two bytes each) when `wide`. Lines written into narrow text that it
+  // cannot hold turn it wide; it never goes back.
+  std::string units;
+  bool wide = false;
+  // Where each line that is a section header begins, as offsets into `units`, in order.
+  std::vector<std::uint32_t> headers;
+
+  bool empty() const { return units.empty(); }
+  std::vector<Text> ToTexts() const;  // each line without its line end
+};
+
+bool operator==(const ProfileLines& a, const ProfileLines& b);
+bool operator==(const ProfileLines& lines, const std::vector<Text>& texts);
+
+// For test failures: the lines, as UTF-8. Inline, so that only a test carries stream code.
+std::string LinesForPrinting(const ProfileLines& lines);
+inline void PrintTo(const ProfileLines& lines, std::ostream* out) {
+  *out << LinesForPrinting(lines);
+}
+
 // One INI file, held as its lines so that a write keeps every other line as it was.
 struct ProfileDocument {
   enum class Encoding { Ansi, Utf16Le };
   Encoding encoding = Encoding::Ansi;
   // The file's lines without their line ends (the byte-order mark is not part of them).
-  std::vector<Text> lines;
+  ProfileLines lines;
 };
 
 // Reads a file's bytes: FF FE at the start means UTF-16LE, anything else ANSI
 // (Windows-1252). Any line end (CR LF, LF, CR) separates lines. An odd last byte of
-// UTF-16LE text is a character with a zero high byte.
+// UTF-16LE text is a character with a zero high byte. The second form takes the bytes
+// over instead of copying them. Files of 4 GB or more are beyond it (callers refuse files
+// far smaller).
 ProfileDocument ParseProfile(std::string_view bytes);
+ProfileDocument ParseProfileOf(std::string&& bytes);
 
 // The bytes of the document: FF FE and UTF-16LE, or ANSI; every line ends with CR LF.
 std::string SerializeProfile(const ProfileDocument& document);

@@ -1,4 +1,6 @@
 // The private-profile (INI) service: the system's own functions, with writes made atomic.
+#include <cstdint>
+#include <set>
 #include <vector>
 
 #include "platform/win32/win.h"
@@ -50,10 +52,25 @@ bool FitsFile(std::string_view current, bool exists, NewFileEncoding encoding,
   return true;
 }
 
+// A file this large is no settings file: reads see it as missing (the debugger output
+// says so, once), writes to it fail, as on the emulated machine.
+bool TooLarge(const Text& file, const Text& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(W(path), GetFileExInfoStandard, &data)) return false;
+  const std::uint64_t size =
+      (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  if (size <= kLargestReadableFile) return false;
+  RecordFailure(u"read", file, u"file too large");
+  static std::set<Text> reported;
+  if (reported.insert(path).second) DebugOutput(u"qarixcfg: " + file + u" skipped: file too large");
+  return true;
+}
+
 }  // namespace
 
 std::vector<Text> ReadProfileSectionNames(const Text& file, std::size_t bufferChars) {
   const Text path = SystemPath(file);
+  if (TooLarge(file, path)) return {};
   return ReadList(bufferChars, [&](wchar_t* buffer, DWORD size) {
     return GetPrivateProfileSectionNamesW(buffer, size, W(path));
   });
@@ -62,6 +79,7 @@ std::vector<Text> ReadProfileSectionNames(const Text& file, std::size_t bufferCh
 std::vector<Text> ReadProfileSection(const Text& file, const Text& section,
                                      std::size_t bufferChars) {
   const Text path = SystemPath(file);
+  if (TooLarge(file, path)) return {};
   return ReadList(bufferChars, [&](wchar_t* buffer, DWORD size) {
     return GetPrivateProfileSectionW(W(section), buffer, size, W(path));
   });
@@ -70,6 +88,7 @@ std::vector<Text> ReadProfileSection(const Text& file, const Text& section,
 Text ReadProfileString(const Text& file, const Text& section, const Text& key,
                        const Text& fallback, std::size_t bufferChars) {
   if (bufferChars == 0) return {};
+  if (TooLarge(file, SystemPath(file))) return fallback.substr(0, bufferChars - 1);
   std::vector<wchar_t> buffer(bufferChars, L'\0');
   const DWORD length = GetPrivateProfileStringW(W(section), W(key), W(fallback), buffer.data(),
                                                 static_cast<DWORD>(bufferChars),
@@ -79,6 +98,7 @@ Text ReadProfileString(const Text& file, const Text& section, const Text& key,
 
 std::int32_t ReadProfileInt(const Text& file, const Text& section, const Text& key,
                             std::int32_t fallback) {
+  if (TooLarge(file, SystemPath(file))) return fallback;
   return static_cast<std::int32_t>(
       GetPrivateProfileIntW(W(section), W(key), fallback, W(SystemPath(file))));
 }
@@ -90,7 +110,7 @@ bool WriteProfileStrings(const Text& file, std::span<const ProfileWrite> writes,
   // other components never read a half-written file, and a failed key leaves the file
   // as it was.
   const Text target = SystemPath(file);
-  if (target.empty() || ReplaceRefused(target)) return false;
+  if (target.empty() || ReplaceRefused(target) || TooLarge(file, target)) return false;
   const auto current = ReadWholeFile(target);
   if (!current && GetFileAttributesW(W(target)) != INVALID_FILE_ATTRIBUTES) return false;
   if (!FitsFile(current.value_or(""), current.has_value(), encoding, writes)) return false;
