@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/failure_report.h"
 #include "cli/setting_values.h"
 #include "platform/unicode.h"
 #include "settings/text.h"
@@ -75,8 +76,13 @@ int RunExport(const Text& printer, const Text& target, bool json) {
   const std::string bytes = std::string(kUtf8Mark) +
                             (json ? JsonText(printer, all, "\r\n") : Lines(printer, all, "\r\n"));
   platform::ClearLastFailure();
-  if (!platform::ReplaceWholeFile(target, bytes) || !platform::RestrictToOwner(target)) {
-    PrintError(FailureReason(u"cannot write " + target));
+  // The file is made private before the settings go into it: a replace keeps the mode of
+  // the file it replaces, so the bytes are never readable by others, not even for a moment.
+  const bool created = !platform::GetFileInfo(target) && platform::CreateNewFile(target, "");
+  if (!platform::RestrictToOwner(target) || !platform::ReplaceWholeFile(target, bytes)) {
+    const Text reason = FailureReason(u"cannot write " + target);
+    if (created) platform::RemoveFile(target);
+    PrintError(reason);
     return 2;
   }
   return 0;

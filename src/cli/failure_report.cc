@@ -2,17 +2,18 @@
 
 namespace qarix {
 
+Text DescribeFailure(const std::optional<platform::Failure>& failure, TextView fallback) {
+  if (!failure) return Text(fallback);
+  return u"cannot " + failure->operation + u" " + failure->object + u": " + failure->reason;
+}
+
+Text FailureReason(TextView fallback) { return DescribeFailure(platform::LastFailure(), fallback); }
+
+void PrintError(TextView text) { platform::WriteStderr(u"qarixcfg: " + Text(text) + u"\n"); }
+
 void ReportFailure(const Run& run, const std::optional<platform::Failure>& failure,
                    TextView fallback) {
-  if (run.quiet) return;
-  Text line = u"qarixcfg: ";
-  if (failure) {
-    line += u"cannot " + failure->operation + u" " + failure->object + u": " + failure->reason;
-  } else {
-    line += fallback;
-  }
-  line += u'\n';
-  platform::WriteStderr(line);
+  if (!run.quiet) PrintError(DescribeFailure(failure, fallback));
 }
 
 }  // namespace qarix

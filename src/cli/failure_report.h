@@ -8,8 +8,15 @@
 
 namespace qarix {
 
-// "qarixcfg: cannot <operation> <object>: <reason>" for a recorded failure, else
-// "qarixcfg: <fallback>". Nothing under -silent.
+// "cannot <operation> <object>: <reason>" for a recorded failure, else `fallback`.
+Text DescribeFailure(const std::optional<platform::Failure>& failure, TextView fallback);
+// The same for the platform's last failure.
+Text FailureReason(TextView fallback);
+
+// A line on standard error, starting "qarixcfg: ".
+void PrintError(TextView text);
+
+// PrintError of DescribeFailure; nothing under -silent.
 void ReportFailure(const Run& run, const std::optional<platform::Failure>& failure,
                    TextView fallback);
 

@@ -1,5 +1,6 @@
 #include "cli/get_command.h"
 
+#include "cli/failure_report.h"
 #include "cli/setting_values.h"
 #include "settings/text.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/failure_report.h"
 #include "cli/import_reader.h"
 #include "cli/printer_lock.h"
 #include "cli/recent_printer.h"

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/export_command.h"
+#include "cli/failure_report.h"
 #include "cli/get_command.h"
 #include "cli/import_command.h"
 #include "cli/setting_values.h"

@@ -27,12 +27,4 @@ bool SettingDiffers(const Setting& setting, const PrinterConfig& a, const Printe
   return setting.Read(a) != setting.Read(b);
 }
 
-Text FailureReason(TextView fallback) {
-  const auto& failure = platform::LastFailure();
-  if (!failure) return Text(fallback);
-  return Format(u"cannot %s %s: %s", {failure->operation, failure->object, failure->reason});
-}
-
-void PrintError(TextView text) { platform::WriteStderr(u"qarixcfg: " + Text(text) + u"\n"); }
-
 }  // namespace qarix

@@ -30,10 +30,4 @@ std::optional<Setting> FindSetting(TextView keyword);
 // which is never read, its plain text is compared).
 bool SettingDiffers(const Setting& setting, const PrinterConfig& a, const PrinterConfig& b);
 
-// "qarixcfg: cannot <operation> <object>: <reason>" from the platform's last failure, or
-// `fallback` when it recorded none.
-Text FailureReason(TextView fallback);
-// A line on standard error, starting "qarixcfg: ".
-void PrintError(TextView text);
-
 }  // namespace qarix

@@ -348,3 +348,21 @@ TEST_F(ScriptForms, AFailingWriteLeavesTheWholeOldConfiguration) {
 }
 
 }  // namespace
+
+// An export holds every setting of the printer: it is private to its owner from the moment
+// it exists, also when it replaces an older export that others could read.
+TEST(ScriptFormsExport, IsReadableByItsOwnerOnly) {
+  Machine m;
+  if (m.Wine()) GTEST_SKIP() << "Windows files keep the permissions of their folder";
+  m.AddProductPrinter("P");
+  const std::string fresh = m.ScratchDir() + "\\fresh.txt";
+  const std::string older = m.ScratchDir() + "\\older.txt";
+  m.Write(older, "old export\r\n");
+  fs::permissions(m.HostPath(older), fs::perms(0644));
+  for (const std::string& target : {fresh, older}) {
+    SCOPED_TRACE(target);
+    ASSERT_EQ(m.Cfg({"P", "-export", target}).exitCode, 0);
+    EXPECT_EQ(fs::status(m.HostPath(target)).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+  }
+}

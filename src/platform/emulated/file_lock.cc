@@ -19,22 +19,30 @@
 
 namespace qarix::emulated {
 
-bool WaitForLock(int fd, TextView operation, TextView object) {
+int LockWithinBound(int fd) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + platform::LockWaitBound();
+  // Short naps first: the usual holder is another run that finishes within milliseconds.
+  auto nap = std::chrono::milliseconds(1);
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EWOULDBLOCK && errno != EINTR) {
-      RecordErrno(operation, object, errno);
-      return false;
-    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
     const auto now = Clock::now();
-    if (now >= deadline) {
-      platform::RecordFailure(operation, object, platform::kLockTimedOut);
-      return false;
-    }
-    std::this_thread::sleep_for(std::min<Clock::duration>(deadline - now, std::chrono::milliseconds(20)));
+    if (now >= deadline) return EWOULDBLOCK;
+    std::this_thread::sleep_for(std::min<Clock::duration>(nap, deadline - now));
+    nap = std::min(nap * 2, std::chrono::milliseconds(50));
   }
+}
+
+bool WaitForLock(int fd, TextView operation, TextView object) {
+  const int error = LockWithinBound(fd);
+  if (error == 0) return true;
+  if (error == EWOULDBLOCK) {
+    platform::RecordFailure(operation, object, platform::kLockTimedOut);
+  } else {
+    RecordErrno(operation, object, error);
+  }
+  return false;
 }
 
 }  // namespace qarix::emulated

@@ -5,8 +5,12 @@
 
 namespace qarix::emulated {
 
-// Takes the exclusive lock on the descriptor, waiting at most the platform's lock bound;
-// false, with the failure of `operation` on `object` recorded, when it cannot be had.
+// flock(fd, LOCK_EX), giving up after the platform's lock bound: 0 when held, else the
+// errno (EWOULDBLOCK when another process kept the lock for the whole wait).
+int LockWithinBound(int fd);
+
+// LockWithinBound, with the failure of `operation` on `object` recorded when the lock
+// cannot be had.
 bool WaitForLock(int fd, TextView operation, TextView object);
 
 }  // namespace qarix::emulated

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/emulated/file_lock.h"
 #include "platform/emulated/host_files.h"
-#include "platform/emulated/lock_wait.h"
 #include "platform/emulated/system_error.h"
 #include "platform/unicode.h"
 
