@@ -84,6 +84,12 @@ std::optional<Bytes> ReadWholeFile(const Text& path) {
   return emulated::ReadHostFile(*host, path);
 }
 
+std::optional<Bytes> ReadFileHead(const Text& path, std::size_t count) {
+  const auto host = ResolvePath(path);
+  if (!host) return std::nullopt;
+  return emulated::ReadHostFile(*host, path, count);
+}
+
 bool ReplaceWholeFile(const Text& path, std::string_view bytes) {
   const auto host = Resolved(u"replace", path);
   return host && emulated::ReplaceHostFile(*host, bytes, path);

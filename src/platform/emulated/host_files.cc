@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/emulated/fault_injection.h"
@@ -97,7 +98,8 @@ std::optional<HostStat> StatHost(const std::string& path) {
   return out;
 }
 
-std::optional<std::string> ReadHostFile(const std::string& path, TextView object) {
+std::optional<std::string> ReadHostFile(const std::string& path, TextView object,
+                                        std::size_t limit) {
   // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -111,11 +113,14 @@ std::optional<std::string> ReadHostFile(const std::string& path, TextView object
     return std::nullopt;
   }
   // Read straight into a buffer of the file's size (a GPD file is megabytes); a file that
-  // grows meanwhile is read to its end all the same.
-  std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  // grows meanwhile is read to its end (or the limit) all the same.
+  std::string bytes(std::min(static_cast<std::size_t>(st.st_size) + 1, limit), '\0');
   std::size_t used = 0;
   for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (used == bytes.size()) {
+      if (used >= limit) break;
+      bytes.resize(std::min(bytes.size() * 2, limit));
+    }
     const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

@@ -7,6 +7,7 @@
 // the caller was given; the host path when empty).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,10 @@ std::optional<HostStat> StatHost(const std::string& path);
 // Writes every byte to the descriptor, going on after interruptions and short writes.
 bool WriteAll(int fd, std::string_view bytes);
 
-// The whole file; nullopt when missing, a folder, not a regular file or unreadable.
-std::optional<std::string> ReadHostFile(const std::string& path, TextView object = {});
+// The whole file, or its first `limit` bytes; nullopt when missing, a folder, not a
+// regular file or unreadable.
+std::optional<std::string> ReadHostFile(const std::string& path, TextView object = {},
+                                        std::size_t limit = SIZE_MAX);
 
 // Writes the bytes to a temporary file beside the target, flushes it and renames it over
 // the target. Fails, leaving everything as it was and no temporary behind, when the target

@@ -1,4 +1,6 @@
 // Files: whole-file reads and atomic replaces, appends, attributes.
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -165,7 +167,10 @@ bool CreateFolder(const Text& path) {
   return false;
 }
 
-std::optional<Bytes> ReadWholeFile(const Text& path) {
+namespace {
+
+// The whole file, or its first `limit` bytes.
+std::optional<Bytes> ReadUpTo(const Text& path, std::size_t limit) {
   FileHandle file(CreateFileW(W(SystemPath(path)), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -188,7 +193,8 @@ std::optional<Bytes> ReadWholeFile(const Text& path) {
   }
   Bytes bytes;
   try {
-    bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    bytes.resize(static_cast<std::size_t>(
+        std::min<unsigned long long>(static_cast<unsigned long long>(size.QuadPart), limit)));
   } catch (...) {
     RecordWin32Error(u"read", path, ERROR_NOT_ENOUGH_MEMORY);
     return std::nullopt;
@@ -207,6 +213,14 @@ std::optional<Bytes> ReadWholeFile(const Text& path) {
   }
   bytes.resize(done);
   return bytes;
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadWholeFile(const Text& path) { return ReadUpTo(path, SIZE_MAX); }
+
+std::optional<Bytes> ReadFileHead(const Text& path, std::size_t count) {
+  return ReadUpTo(path, count);
 }
 
 namespace {
