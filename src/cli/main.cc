@@ -21,12 +21,6 @@
 namespace qarix {
 namespace {
 
-// A printer this run may work on: one of the product's, whose name keeps its files inside
-// the product folder.
-bool IsUsablePrinter(const Text& printer) {
-  return IsSafePrinterFolderName(printer) && IsProductPrinter(printer);
-}
-
 // A printer named on the line is remembered for the runs that name none (or a wrong one).
 // A printer of the product whose name would lead out of the product's folder is refused
 // outright: working on another printer instead would change what nobody asked to change.
@@ -35,14 +29,14 @@ bool SettlePrinter(Run& run) {
     if (!run.quiet) PrintLine(u"Printer name invalid");
     return false;
   }
-  if (IsUsablePrinter(run.printer)) {
+  if (IsUsableProductPrinter(run.printer)) {
     // Remembering is the tool's own convenience, not the change asked for: a run that
     // cannot remember still does its work, and leaves word of it for whoever debugs.
     if (!WriteRecentPrinter(run.printer)) DebugMessage(u"qarixcfg: qarixcfg.ini not written");
     return true;
   }
   run.printer = ReadRecentPrinter();
-  if (!IsUsablePrinter(run.printer)) {
+  if (!IsUsableProductPrinter(run.printer)) {
     if (!run.quiet) PrintLine(u"Printer name invalid");
     return false;
   }

@@ -8,7 +8,6 @@
 #include "cli/import_command.h"
 #include "cli/setting_values.h"
 #include "cli/usage.h"
-#include "settings/locations.h"
 #include "settings/text.h"
 #include "spooler/printer_identity.h"
 
@@ -50,11 +49,6 @@ bool TakeSwitches(Form form, const std::vector<Text>& rest, Switches& s) {
   return true;
 }
 
-// No fallback to the most recently used printer: a typo must never configure another one.
-bool IsUsablePrinter(const Text& printer) {
-  return IsSafePrinterFolderName(printer) && IsProductPrinter(printer);
-}
-
 }  // namespace
 
 bool IsScriptForm(const std::vector<Text>& args) {
@@ -72,7 +66,8 @@ int RunScriptForm(const std::vector<Text>& args) {
     return 1;
   }
   const Text& printer = args[0];
-  if (!IsUsablePrinter(printer)) {
+  // No fallback to the most recently used printer: a typo must never configure another one.
+  if (!IsUsableProductPrinter(printer)) {
     PrintError(u"Printer name invalid");
     return 1;
   }

@@ -40,4 +40,8 @@ std::optional<Text> FindInstalledPrinter(const Text& printer) {
   return std::nullopt;
 }
 
+bool IsUsableProductPrinter(const Text& printer) {
+  return IsSafePrinterFolderName(printer) && IsProductPrinter(printer);
+}
+
 }  // namespace qarix

@@ -12,6 +12,10 @@ namespace qarix {
 // stored there (whole, never cut) whenever the driver was read.
 bool IsProductPrinter(const Text& printer, Text* dataFile = nullptr);
 
+// A printer this run may work on: one of the product's, whose name keeps its files inside
+// the product folder.
+bool IsUsableProductPrinter(const Text& printer);
+
 // The same test on a data file already read: true when its file name holds the marker.
 bool IsProductDataFile(const Text& dataFile);
 
