@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds qarixcfg and qarixenv and shows real runs of qarixcfg on a throw-away emulated
 # machine: a printer of the product, a printer of another driver, the install folder.
-# Installs only what a plain build lacks (cmake, ninja-build, g++). Never reads standard
-# input and needs no terminal.
+# Installs only what a plain build lacks (cmake, ninja-build, g++, the JSON headers). Never
+# reads standard input and needs no terminal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +10,7 @@ missing=()
 for tool in cmake:cmake ninja:ninja-build g++:g++; do
   command -v "${tool%%:*}" >/dev/null 2>&1 || missing+=("${tool##*:}")
 done
+[[ -f /usr/include/nlohmann/json.hpp ]] || missing+=(nlohmann-json3-dev)
 if ((${#missing[@]})); then
   echo "== installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
@@ -81,3 +82,13 @@ show qarixcfg "$printer" gpd.dpi=200,200x100:200
 echo
 echo "--- the lines of $gpd that changed"
 diff "$QARIXCFG_ROOT/before.gpd" "$gpd_host" || true
+
+# What a deployment script does: read one value, copy the whole configuration to another
+# printer, and check it.
+show qarixcfg "$printer" -get save.folder
+show qarixenv add-printer "RID Izavo Virurir 2" --data-file "$drivers\\qdexel_second.gpd" \
+  --gpd tests/data/sample.gpd
+show qarixcfg "$printer" -export 'C:\printer.txt'
+show qarixcfg "RID Izavo Virurir 2" -import 'C:\printer.txt' -check
+show qarixcfg "RID Izavo Virurir 2" -import 'C:\printer.txt'
+show qarixcfg "RID Izavo Virurir 2" -import 'C:\printer.txt' -check
