@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/text.h"
 #include "cli/setting_values.h"
 #include "platform/unicode.h"
-#include "settings/text.h"
 
 namespace qarix {
 

@@ -1,7 +1,8 @@
 #include "cli/get_command.h"
 
+#include "base/text.h"
+#include "cli/print_line.h"
 #include "cli/setting_values.h"
-#include "settings/text.h"
 
 namespace qarix {
 

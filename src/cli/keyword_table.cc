@@ -1,12 +1,12 @@
 #include "cli/keyword_table.h"
 
+#include "base/text.h"
+#include "cli/devmode_keys.h"
+#include "cli/email_keys.h"
+#include "cli/redirection_keys.h"
+#include "cli/restriction_keys.h"
 #include "cli/settings_keys.h"
-#include "delivery/email_keys.h"
-#include "delivery/redirection_keys.h"
-#include "delivery/watermark_keys.h"
-#include "gpd/restriction_keys.h"
-#include "settings/text.h"
-#include "spooler/devmode_keys.h"
+#include "cli/watermark_keys.h"
 
 namespace qarix {
 namespace {

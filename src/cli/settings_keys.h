@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/member_of.h"
+#include "base/text.h"
 #include "cli/printer_config.h"
 #include "cli/run.h"
-#include "settings/member_of.h"
 #include "settings/printer_settings.h"
-#include "settings/text.h"
 
 namespace qarix {
 

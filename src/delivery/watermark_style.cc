@@ -1,7 +1,7 @@
 #include "delivery/watermark_settings.h"
 
 
-#include "settings/text.h"
+#include "base/text.h"
 
 namespace qarix {
 

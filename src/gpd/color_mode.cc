@@ -1,8 +1,8 @@
 #include <span>
 
+#include "base/text.h"
 #include "gpd/features.h"
 #include "gpd/gpd_text.h"
-#include "settings/text.h"
 
 namespace qarix::gpd {
 

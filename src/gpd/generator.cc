@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/paths.h"
 #include "diag/log.h"
 #include "gpd/features.h"
 #include "gpd/forms.h"
@@ -10,7 +11,6 @@
 #include "gpd/paper_size.h"
 #include "gpd/resolution.h"
 #include "gpd/template_reader.h"
-#include "settings/locations.h"
 #include "settings/undo_log.h"
 
 namespace qarix {

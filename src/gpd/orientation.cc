@@ -1,6 +1,6 @@
+#include "base/text.h"
 #include "gpd/features.h"
 #include "gpd/gpd_text.h"
-#include "settings/text.h"
 
 namespace qarix::gpd {
 

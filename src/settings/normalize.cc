@@ -2,8 +2,8 @@
 // files only ever hold values the product's other components accept.
 #include <initializer_list>
 
+#include "base/text.h"
 #include "settings/printer_settings.h"
-#include "settings/text.h"
 
 namespace qarix {
 namespace {

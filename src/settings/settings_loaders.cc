@@ -3,10 +3,11 @@
 #include <span>
 #include <type_traits>
 
+#include "base/member_of.h"
+#include "base/paths.h"
+#include "base/text.h"
 #include "settings/locations.h"
-#include "settings/member_of.h"
 #include "settings/settings_files.h"
-#include "settings/text.h"
 
 namespace qarix {
 namespace {

@@ -1,7 +1,7 @@
 #include "spooler/printer_identity.h"
 
-#include "settings/locations.h"
-#include "settings/text.h"
+#include "base/paths.h"
+#include "base/text.h"
 
 namespace qarix {
 

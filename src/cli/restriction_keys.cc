@@ -1,16 +1,16 @@
-#include "gpd/restriction_keys.h"
+#include "cli/restriction_keys.h"
 
 #include <algorithm>
 #include <functional>
 #include <span>
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "gpd/feature_scan.h"
 #include "gpd/generator.h"
 #include "gpd/gpd_lock.h"
 #include "gpd/gpd_text.h"
 #include "gpd/paper_table.h"
-#include "settings/locations.h"
-#include "settings/text.h"
 #include "spooler/printer_identity.h"
 
 namespace qarix {
