@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "delivery/email_body.h"
 #include "delivery/email_settings.h"
 #include "delivery/password.h"
 

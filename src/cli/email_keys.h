@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "cli/printer_config.h"
 #include "cli/run.h"
+#include "delivery/email_body.h"
 
 namespace qarix {
 

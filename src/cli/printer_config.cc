@@ -3,6 +3,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "cli/settings_keys.h"
+#include "delivery/email_body.h"
 #include "gpd/generator.h"
 #include "settings/encoded_text_file.h"
 #include "settings/locations.h"

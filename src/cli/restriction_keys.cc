@@ -143,8 +143,8 @@ bool Stage(PrinterConfig& config, RestrictionField listField, RestrictionField d
   config.gpdChange.*defaultField = wanted;
   config.gpdChange.gpdPath = config.gpdPath;
   config.gpdChange.printerName = config.printer;
-  config.gpd = gpd::GenerateGpd(*config.gpdAsRead, config.gpdChange,
-                                platform::ToAnsi(LastPathComponent(config.gpdPath)))
+  config.gpd = gpd::RestrictTemplate(*config.gpdAsRead, config.gpdChange,
+                                     platform::ToAnsi(LastPathComponent(config.gpdPath)))
                    .bytes;
   return true;
 }

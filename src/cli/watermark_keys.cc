@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "delivery/watermark_settings.h"
+#include "delivery/watermark_style.h"
 #include "settings/printer_settings.h"
 
 namespace qarix {

@@ -8,6 +8,7 @@
 #include "cli/printer_config.h"
 #include "cli/run.h"
 #include "delivery/watermark_settings.h"
+#include "delivery/watermark_style.h"
 
 namespace qarix {
 

@@ -1,4 +1,4 @@
-#include "delivery/email_settings.h"
+#include "delivery/email_body.h"
 
 #include "base/paths.h"
 #include "base/text.h"

@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "base/text.h"
+#include "delivery/watermark_style.h"
 #include "settings/ini.h"
 #include "settings/locations.h"
 

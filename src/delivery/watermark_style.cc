@@ -1,5 +1,4 @@
-#include "delivery/watermark_settings.h"
-
+#include "delivery/watermark_style.h"
 
 #include "base/text.h"
 

@@ -1,7 +1,8 @@
+#include "gpd/color_mode.h"
+
 #include <span>
 
 #include "base/text.h"
-#include "gpd/features.h"
 #include "gpd/gpd_text.h"
 
 namespace qarix::gpd {

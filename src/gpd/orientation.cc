@@ -1,5 +1,6 @@
+#include "gpd/orientation.h"
+
 #include "base/text.h"
-#include "gpd/features.h"
 #include "gpd/gpd_text.h"
 
 namespace qarix::gpd {
