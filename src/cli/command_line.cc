@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 
-#include "settings/text.h"
+#include "base/text.h"
 
 namespace qarix {
 

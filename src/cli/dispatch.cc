@@ -1,10 +1,11 @@
 #include "cli/dispatch.h"
 
+#include "base/text.h"
 #include "cli/failure_report.h"
 #include "cli/keyword_table.h"
+#include "cli/print_line.h"
 #include "diag/debug_message.h"
 #include "settings/printer_settings.h"
-#include "settings/text.h"
 
 namespace qarix {
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/text.h"
 #include "cli/failure_report.h"
 #include "cli/setting_values.h"
 #include "platform/unicode.h"
-#include "settings/text.h"
 
 namespace qarix {
 

@@ -1,8 +1,9 @@
 #include "cli/get_command.h"
 
+#include "base/text.h"
 #include "cli/failure_report.h"
+#include "cli/print_line.h"
 #include "cli/setting_values.h"
-#include "settings/text.h"
 
 namespace qarix {
 

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "cli/failure_report.h"
 #include "cli/import_reader.h"
+#include "cli/print_line.h"
 #include "cli/printer_lock.h"
 #include "cli/recent_printer.h"
 #include "cli/setting_values.h"
 #include "diag/debug_message.h"
 #include "gpd/gpd_lock.h"
-#include "settings/text.h"
 #include "settings/undo_log.h"
 #include "spooler/printer_identity.h"
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
+#include "base/text.h"
 #include "platform/unicode.h"
-#include "settings/text.h"
 
 namespace qarix {
 

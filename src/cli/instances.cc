@@ -1,7 +1,8 @@
 #include "cli/instances.h"
 
+#include "base/text.h"
 #include "cli/failure_report.h"
-#include "settings/text.h"
+#include "cli/print_line.h"
 #include "spooler/printer_identity.h"
 
 namespace qarix {

@@ -1,12 +1,14 @@
 #include "cli/keyword_table.h"
 
+#include "base/text.h"
+#include "cli/devmode_keys.h"
+#include "cli/email_keys.h"
+#include "cli/redirection_keys.h"
+#include "cli/restriction_keys.h"
 #include "cli/settings_keys.h"
-#include "delivery/email_keys.h"
-#include "delivery/redirection_keys.h"
-#include "delivery/watermark_keys.h"
-#include "gpd/restriction_keys.h"
-#include "settings/text.h"
-#include "spooler/devmode_keys.h"
+#include "cli/watermark_keys.h"
+#include "delivery/email_body.h"
+#include "delivery/watermark_style.h"
 
 namespace qarix {
 namespace {
@@ -15,20 +17,20 @@ using PS = PrinterSettings;
 
 // Shorthands for the record handlers: the group, then the field.
 // Each gives the handler, the stager and the reader of a row.
-#define RECORD(Set, Read, group, Type, field) \
-  Set<&PS::group, &Type::field>, StageRecordKey<Set<&PS::group, &Type::field>>, \
+#define RECORD(Handle, Read, group, Type, field) \
+  Handle<&PS::group, &Type::field>, StageRecordKey<Handle<&PS::group, &Type::field>>, \
       Read<&PS::group, &Type::field>
-#define INT(group, Type, field) RECORD(SetIntKey, ReadIntKey, group, Type, field)
-#define BYTE(group, Type, field) RECORD(SetByteKey, ReadIntKey, group, Type, field)
-#define TEXT(group, Type, field) RECORD(SetTextKey, ReadTextKey, group, Type, field)
-#define FLOAT(group, Type, field) RECORD(SetFloatKey, ReadFloatKey, group, Type, field)
-#define FRONT(group, Type, field) RECORD(PushFrontKey, ReadFirstKey, group, Type, field)
-#define FORMAT SetFileFormatKey, StageRecordKey<SetFileFormatKey>, ReadFileFormatKey
+#define INT(group, Type, field) RECORD(HandleIntKey, ReadIntKey, group, Type, field)
+#define BYTE(group, Type, field) RECORD(HandleByteKey, ReadIntKey, group, Type, field)
+#define TEXT(group, Type, field) RECORD(HandleTextKey, ReadTextKey, group, Type, field)
+#define FLOAT(group, Type, field) RECORD(HandleFloatKey, ReadFloatKey, group, Type, field)
+#define FRONT(group, Type, field) RECORD(HandleFrontKey, ReadFirstKey, group, Type, field)
+#define FORMAT HandleFileFormat, StageRecordKey<HandleFileFormat>, ReadFileFormatKey
 // Written at once by a keyword run, staged into the record by an import.
 #define STAGED_INT(group, Type, field) \
-  StageRecordKey<SetIntKey<&PS::group, &Type::field>>, ReadIntKey<&PS::group, &Type::field>
+  StageRecordKey<HandleIntKey<&PS::group, &Type::field>>, ReadIntKey<&PS::group, &Type::field>
 #define STAGED_TEXT(group, Type, field) \
-  StageRecordKey<SetTextKey<&PS::group, &Type::field>>, ReadTextKey<&PS::group, &Type::field>
+  StageRecordKey<HandleTextKey<&PS::group, &Type::field>>, ReadTextKey<&PS::group, &Type::field>
 #define EMAIL(field) StageEmailKey<&EmailSettings::field>, ReadEmailKey<&EmailSettings::field>
 #define MARK(field) \
   StageWatermarkKey<&WatermarkEntry::field>, ReadWatermarkKey<&WatermarkEntry::field>
@@ -98,10 +100,10 @@ constexpr KeywordRow kKeywords[] = {
      INT(general, GeneralSection, qarixsrvresident)},
     {u"general.zip", u"general.zip", INT(general, GeneralSection, zip)},
     {u"general.sentinelfile", u"general.sentinelfile", TEXT(general, GeneralSection, sentinelfile)},
-    {u"general.hideui", u"general.hideui", SetHideUiKey, StageHideUiKey, ReadHideUiKey},
-    {u"general.stsdialogpos", u"", SetStatusDialogPosKey, StageStatusDialogPosKey,
+    {u"general.hideui", u"general.hideui", HandleHideUi, StageHideUiKey, ReadHideUiKey},
+    {u"general.stsdialogpos", u"", HandleStatusDialogPos, StageStatusDialogPosKey,
      ReadTextKey<&PS::general, &GeneralSection::stsdialogpos>},
-    {u"general.sentineltemplate", u"", SetSentinelTemplateKey, StageSentinelTemplateKey,
+    {u"general.sentineltemplate", u"", HandleSentinelTemplate, StageSentinelTemplateKey,
      ReadSentinelTemplateKey},
 
     {u"docuname.removepath", u"", INT(docuname, DocunameSection, removepath)},
@@ -139,7 +141,7 @@ constexpr KeywordRow kKeywords[] = {
     {u"trim.top", u"", INT(trim, TrimSection, top)},
     {u"trim.bottom", u"", INT(trim, TrimSection, bottom)},
     {u"invert.enable", u"", INT(invert, SwitchSection, enable)},
-    {u"copy.ini", u"", IgnoreKey, StageRecordKey<IgnoreKey>, ReadNothingKey},
+    {u"copy.ini", u"", HandleIgnoredKey, StageRecordKey<HandleIgnoredKey>, ReadNothingKey},
     {u"rotate.enable", u"", INT(rotate, RotateSection, enable)},
     {u"rotate.angle", u"", INT(rotate, RotateSection, angle)},
     {u"flip.enable", u"", INT(flip, FlipSection, enable)},
@@ -148,18 +150,18 @@ constexpr KeywordRow kKeywords[] = {
     {u"landscape.angle", u"", INT(landscape, LandscapeSection, angle)},
     {u"transpose.enable", u"", INT(transpose, SwitchSection, enable)},
 
-    {u"event.enable", u"", SetEventEnableKey, STAGED_INT(event, EventSection, enable)},
-    {u"event.startdoc", u"", SetEventStartDocKey, STAGED_TEXT(event, EventSection, startdoc)},
-    {u"event.enddoc", u"", SetEventEndDocKey, STAGED_TEXT(event, EventSection, enddoc)},
-    {u"event.startpage", u"", SetEventStartPageKey, STAGED_TEXT(event, EventSection, startpage)},
-    {u"event.endpage", u"", SetEventEndPageKey, STAGED_TEXT(event, EventSection, endpage)},
-    {u"event.cancelprint", u"", SetEventCancelPrintKey, STAGED_TEXT(event, EventSection, cancelprint)},
-    {u"message.enable", u"", SetMessageEnableKey, STAGED_INT(message, MessageSection, enable)},
-    {u"message.msgpost", u"", SetMessagePostKey, STAGED_INT(message, MessageSection, msgpost)},
-    {u"message.msgtype", u"", SetMessageTypeKey, STAGED_INT(message, MessageSection, msgtype)},
-    {u"message.apptitle", u"", SetMessageAppTitleKey,
+    {u"event.enable", u"", HandleEventEnable, STAGED_INT(event, EventSection, enable)},
+    {u"event.startdoc", u"", HandleEventStartDoc, STAGED_TEXT(event, EventSection, startdoc)},
+    {u"event.enddoc", u"", HandleEventEndDoc, STAGED_TEXT(event, EventSection, enddoc)},
+    {u"event.startpage", u"", HandleEventStartPage, STAGED_TEXT(event, EventSection, startpage)},
+    {u"event.endpage", u"", HandleEventEndPage, STAGED_TEXT(event, EventSection, endpage)},
+    {u"event.cancelprint", u"", HandleEventCancelPrint, STAGED_TEXT(event, EventSection, cancelprint)},
+    {u"message.enable", u"", HandleMessageEnable, STAGED_INT(message, MessageSection, enable)},
+    {u"message.msgpost", u"", HandleMessagePost, STAGED_INT(message, MessageSection, msgpost)},
+    {u"message.msgtype", u"", HandleMessageType, STAGED_INT(message, MessageSection, msgtype)},
+    {u"message.apptitle", u"", HandleMessageAppTitle,
      STAGED_TEXT(message, MessageSection, apptitle)},
-    {u"message.msgname", u"", SetMessageNameKey, STAGED_TEXT(message, MessageSection, msgname)},
+    {u"message.msgname", u"", HandleMessageName, STAGED_TEXT(message, MessageSection, msgname)},
 
     {u"email.enable", u"", HandleEmailEnable, EMAIL(enable)},
     {u"email.method", u"", HandleEmailMethod, EMAIL(method)},

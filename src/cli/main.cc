@@ -3,9 +3,11 @@
 
 #include <memory>
 
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "cli/dispatch.h"
 #include "cli/instances.h"
+#include "cli/print_line.h"
 #include "cli/printer_lock.h"
 #include "cli/recent_printer.h"
 #include "cli/report.h"
@@ -15,7 +17,6 @@
 #include "diag/debug_message.h"
 #include "settings/locations.h"
 #include "settings/printer_settings.h"
-#include "settings/text.h"
 #include "spooler/printer_identity.h"
 
 namespace qarix {

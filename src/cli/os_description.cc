@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "settings/text.h"
+#include "base/text.h"
 
 namespace qarix {
 

@@ -1,9 +1,10 @@
 #include "cli/recent_printer.h"
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "platform/unicode.h"
 #include "settings/ini.h"
 #include "settings/locations.h"
-#include "settings/text.h"
 
 namespace qarix {
 

@@ -2,16 +2,20 @@
 // order administrators' scripts have come to rely on. Nothing is written.
 #include "cli/report.h"
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "cli/os_description.h"
+#include "cli/print_line.h"
 #include "cli/settings_keys.h"
+#include "delivery/email_body.h"
 #include "delivery/email_settings.h"
 #include "delivery/redirection_settings.h"
 #include "delivery/watermark_settings.h"
+#include "delivery/watermark_style.h"
 #include "diag/log.h"
 #include "settings/locations.h"
 #include "settings/printer_settings.h"
 #include "settings/sentinel_template.h"
-#include "settings/text.h"
 #include "spooler/printer_identity.h"
 
 namespace qarix {

@@ -2,13 +2,13 @@
 
 #include <optional>
 
+#include "base/text.h"
 #include "cli/export_command.h"
 #include "cli/failure_report.h"
 #include "cli/get_command.h"
 #include "cli/import_command.h"
 #include "cli/setting_values.h"
 #include "cli/usage.h"
-#include "settings/text.h"
 #include "spooler/printer_identity.h"
 
 namespace qarix {

@@ -1,6 +1,6 @@
 #include "cli/setting_values.h"
 
-#include "settings/text.h"
+#include "base/text.h"
 
 namespace qarix {
 

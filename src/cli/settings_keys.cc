@@ -3,12 +3,13 @@
 #include <charconv>
 
 #include "settings/event_message.h"
+#include "settings/image_format.h"
 #include "settings/sentinel_template.h"
 #include "settings/settings_files.h"
 
 namespace qarix {
 
-bool SetFileFormatKey(Run& run, int, const Text& value) {
+bool HandleFileFormat(Run& run, int, const Text& value) {
   run.settings->image.fileformat = StoredToInternalFormat(ParseInt(value));
   return true;
 }
@@ -66,51 +67,51 @@ bool StageSentinelTemplateKey(PrinterConfig& config, int, const Text& value) {
   return true;
 }
 
-bool SetHideUiKey(Run& run, int, const Text& value) { return WriteHideUi(run.printer, value); }
+bool HandleHideUi(Run& run, int, const Text& value) { return WriteHideUi(run.printer, value); }
 
-bool SetStatusDialogPosKey(Run& run, int, const Text& value) {
+bool HandleStatusDialogPos(Run& run, int, const Text& value) {
   return WriteStatusDialogPos(run.printer, value);
 }
 
-bool SetSentinelTemplateKey(Run& run, int, const Text& value) {
+bool HandleSentinelTemplate(Run& run, int, const Text& value) {
   return WriteSentinelTemplate(run.printer, value);
 }
 
-bool SetEventEnableKey(Run& run, int, const Text& value) {
+bool HandleEventEnable(Run& run, int, const Text& value) {
   return WriteEventInt(run.printer, u"enable", ParseInt(value));
 }
-bool SetEventStartDocKey(Run& run, int, const Text& value) {
+bool HandleEventStartDoc(Run& run, int, const Text& value) {
   return WriteEventString(run.printer, u"startdoc", value);
 }
-bool SetEventEndDocKey(Run& run, int, const Text& value) {
+bool HandleEventEndDoc(Run& run, int, const Text& value) {
   return WriteEventString(run.printer, u"enddoc", value);
 }
-bool SetEventStartPageKey(Run& run, int, const Text& value) {
+bool HandleEventStartPage(Run& run, int, const Text& value) {
   return WriteEventString(run.printer, u"startpage", value);
 }
-bool SetEventEndPageKey(Run& run, int, const Text& value) {
+bool HandleEventEndPage(Run& run, int, const Text& value) {
   return WriteEventString(run.printer, u"endpage", value);
 }
-bool SetEventCancelPrintKey(Run& run, int, const Text& value) {
+bool HandleEventCancelPrint(Run& run, int, const Text& value) {
   return WriteEventString(run.printer, u"cancelprint", value);
 }
 
-bool SetMessageEnableKey(Run& run, int, const Text& value) {
+bool HandleMessageEnable(Run& run, int, const Text& value) {
   return WriteMessageInt(run.printer, u"enable", ParseInt(value));
 }
-bool SetMessagePostKey(Run& run, int, const Text& value) {
+bool HandleMessagePost(Run& run, int, const Text& value) {
   return WriteMessageInt(run.printer, u"msgpost", ParseInt(value));
 }
-bool SetMessageTypeKey(Run& run, int, const Text& value) {
+bool HandleMessageType(Run& run, int, const Text& value) {
   return WriteMessageInt(run.printer, u"msgtype", ParseInt(value));
 }
-bool SetMessageAppTitleKey(Run& run, int, const Text& value) {
+bool HandleMessageAppTitle(Run& run, int, const Text& value) {
   return WriteMessageString(run.printer, u"apptitle", value);
 }
-bool SetMessageNameKey(Run& run, int, const Text& value) {
+bool HandleMessageName(Run& run, int, const Text& value) {
   return WriteMessageString(run.printer, u"msgname", value);
 }
 
-bool IgnoreKey(Run&, int, const Text&) { return true; }
+bool HandleIgnoredKey(Run&, int, const Text&) { return true; }
 
 }  // namespace qarix

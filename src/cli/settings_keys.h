@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/member_of.h"
+#include "base/text.h"
 #include "cli/printer_config.h"
 #include "cli/run.h"
-#include "settings/member_of.h"
 #include "settings/printer_settings.h"
-#include "settings/text.h"
 
 namespace qarix {
 
@@ -17,54 +17,50 @@ namespace settings_keys {
 
 // The field `Field` of the group `Group` of the run's record.
 template <auto Group, auto Field>
-auto& FieldOf(Run& run) {
+auto& RecordField(Run& run) {
   return (*run.settings).*Group.*Field;
 }
-
-template <auto Group, auto Field>
-using FieldType = MemberTypeOf<Field>;
 
 }  // namespace settings_keys
 
 // int: the value as _wtoi reads it.
 template <auto Group, auto Field>
-bool SetIntKey(Run& run, int, const Text& value) {
-  using T = settings_keys::FieldType<Group, Field>;
-  settings_keys::FieldOf<Group, Field>(run) = static_cast<T>(ParseInt(value));
+bool HandleIntKey(Run& run, int, const Text& value) {
+  settings_keys::RecordField<Group, Field>(run) = static_cast<MemberTypeOf<Field>>(ParseInt(value));
   return true;
 }
 
 // byte: only the low 8 bits of the number (300 is 44, -1 is 255).
 template <auto Group, auto Field>
-bool SetByteKey(Run& run, int, const Text& value) {
-  using T = settings_keys::FieldType<Group, Field>;
-  settings_keys::FieldOf<Group, Field>(run) = static_cast<T>(ParseInt(value) & 0xFF);
+bool HandleByteKey(Run& run, int, const Text& value) {
+  settings_keys::RecordField<Group, Field>(run) =
+      static_cast<MemberTypeOf<Field>>(ParseInt(value) & 0xFF);
   return true;
 }
 
 // text: at most 259 characters; the save cuts the shorter fields further.
 template <auto Group, auto Field>
-bool SetTextKey(Run& run, int, const Text& value) {
-  settings_keys::FieldOf<Group, Field>(run) = Bounded(value);
+bool HandleTextKey(Run& run, int, const Text& value) {
+  settings_keys::RecordField<Group, Field>(run) = Bounded(value);
   return true;
 }
 
 // float: read as atof reads it, with a point as decimal separator.
 template <auto Group, auto Field>
-bool SetFloatKey(Run& run, int, const Text& value) {
-  settings_keys::FieldOf<Group, Field>(run) = ParseAnsiFloat(value);
+bool HandleFloatKey(Run& run, int, const Text& value) {
+  settings_keys::RecordField<Group, Field>(run) = ParseAnsiFloat(value);
   return true;
 }
 
 // front: the value goes to the front of a recent-first list.
 template <auto Group, auto Field>
-bool PushFrontKey(Run& run, int, const Text& value) {
-  PushRecentString(settings_keys::FieldOf<Group, Field>(run), kTextCapacity, value);
+bool HandleFrontKey(Run& run, int, const Text& value) {
+  PushRecentString(settings_keys::RecordField<Group, Field>(run), kTextCapacity, value);
   return true;
 }
 
 // format: image.fileformat and its bmp., tiff. and jpeg. twins take the stored code.
-bool SetFileFormatKey(Run& run, int index, const Text& value);
+bool HandleFileFormat(Run& run, int index, const Text& value);
 
 // The record kinds change nothing but the record, so a configuration is changed by the very
 // handler a keyword run uses.
@@ -110,22 +106,22 @@ bool StageStatusDialogPosKey(PrinterConfig& config, int index, const Text& value
 bool StageSentinelTemplateKey(PrinterConfig& config, int index, const Text& value);
 
 // Immediate writes.
-bool SetHideUiKey(Run& run, int index, const Text& value);
-bool SetStatusDialogPosKey(Run& run, int index, const Text& value);
-bool SetSentinelTemplateKey(Run& run, int index, const Text& value);
-bool SetEventEnableKey(Run& run, int index, const Text& value);
-bool SetEventStartDocKey(Run& run, int index, const Text& value);
-bool SetEventEndDocKey(Run& run, int index, const Text& value);
-bool SetEventStartPageKey(Run& run, int index, const Text& value);
-bool SetEventEndPageKey(Run& run, int index, const Text& value);
-bool SetEventCancelPrintKey(Run& run, int index, const Text& value);
-bool SetMessageEnableKey(Run& run, int index, const Text& value);
-bool SetMessagePostKey(Run& run, int index, const Text& value);
-bool SetMessageTypeKey(Run& run, int index, const Text& value);
-bool SetMessageAppTitleKey(Run& run, int index, const Text& value);
-bool SetMessageNameKey(Run& run, int index, const Text& value);
+bool HandleHideUi(Run& run, int index, const Text& value);
+bool HandleStatusDialogPos(Run& run, int index, const Text& value);
+bool HandleSentinelTemplate(Run& run, int index, const Text& value);
+bool HandleEventEnable(Run& run, int index, const Text& value);
+bool HandleEventStartDoc(Run& run, int index, const Text& value);
+bool HandleEventEndDoc(Run& run, int index, const Text& value);
+bool HandleEventStartPage(Run& run, int index, const Text& value);
+bool HandleEventEndPage(Run& run, int index, const Text& value);
+bool HandleEventCancelPrint(Run& run, int index, const Text& value);
+bool HandleMessageEnable(Run& run, int index, const Text& value);
+bool HandleMessagePost(Run& run, int index, const Text& value);
+bool HandleMessageType(Run& run, int index, const Text& value);
+bool HandleMessageAppTitle(Run& run, int index, const Text& value);
+bool HandleMessageName(Run& run, int index, const Text& value);
 
 // none: copy.ini is accepted and changes nothing.
-bool IgnoreKey(Run& run, int index, const Text& value);
+bool HandleIgnoredKey(Run& run, int index, const Text& value);
 
 }  // namespace qarix

@@ -2,7 +2,8 @@
 
 #include <span>
 
-#include "settings/text.h"
+#include "base/text.h"
+#include "cli/print_line.h"
 
 namespace qarix {
 

@@ -1,8 +1,9 @@
-#include "delivery/email_settings.h"
+#include "delivery/email_body.h"
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "settings/encoded_text_file.h"
 #include "settings/locations.h"
-#include "settings/text.h"
 
 namespace qarix {
 

@@ -1,9 +1,10 @@
 #include "delivery/email_settings.h"
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "delivery/password.h"
 #include "settings/ini.h"
 #include "settings/locations.h"
-#include "settings/text.h"
 
 namespace qarix {
 

@@ -58,17 +58,4 @@ std::optional<EmailSettings> LoadEmailSettings(const Text& printer);
 // as they are. False when the file could not be written.
 bool SaveEmailSettings(const Text& printer, const EmailSettings& email);
 
-// Replaces emailbody.txt atomically with FF FE and the text in UTF-16LE.
-bool WriteEmailBody(const Text& printer, TextView body);
-
-// Results of ReadEmailBody.
-inline constexpr int kEmailBodyRead = 1;
-inline constexpr int kEmailBodyMissing = -1;
-inline constexpr int kEmailBodyNoMemory = -2;
-inline constexpr int kEmailBodyEmpty = -3;
-
-// The body text (at most 259 characters) in any of the four encodings a body file may
-// have; one of the results above.
-int ReadEmailBody(const Text& printer, Text& body);
-
 }  // namespace qarix

@@ -1,8 +1,8 @@
 #include "delivery/password.h"
 
+#include "base/text.h"
 #include "delivery/base64.h"
 #include "platform/unicode.h"
-#include "settings/text.h"
 
 namespace qarix {
 

@@ -1,9 +1,10 @@
 #include "delivery/redirection_settings.h"
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "diag/debug_message.h"
 #include "settings/ini.h"
 #include "settings/locations.h"
-#include "settings/text.h"
 #include "spooler/printer_identity.h"
 
 namespace qarix {

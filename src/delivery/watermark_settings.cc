@@ -1,8 +1,10 @@
 #include "delivery/watermark_settings.h"
 
+#include "base/paths.h"
+#include "base/text.h"
+#include "delivery/watermark_style.h"
 #include "settings/ini.h"
 #include "settings/locations.h"
-#include "settings/text.h"
 
 namespace qarix {
 

@@ -1,7 +1,6 @@
-#include "delivery/watermark_settings.h"
+#include "delivery/watermark_style.h"
 
-
-#include "settings/text.h"
+#include "base/text.h"
 
 namespace qarix {
 

@@ -1,6 +1,6 @@
 #include "diag/debug_message.h"
 
-#include "settings/text.h"
+#include "base/text.h"
 
 namespace qarix {
 

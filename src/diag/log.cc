@@ -1,5 +1,6 @@
 #include "diag/log.h"
 
+#include "base/paths.h"
 #include "platform/unicode.h"
 #include "settings/ini.h"
 #include "settings/locations.h"

@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/text.h"
 #include "platform/platform.h"
-#include "settings/text.h"
 
 namespace qarix {
 

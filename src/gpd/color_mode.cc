@@ -1,8 +1,9 @@
+#include "gpd/color_mode.h"
+
 #include <span>
 
-#include "gpd/features.h"
+#include "base/text.h"
 #include "gpd/gpd_text.h"
-#include "settings/text.h"
 
 namespace qarix::gpd {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "settings/text.h"
+#include "base/text.h"
 
 namespace qarix::gpd {
 

@@ -3,14 +3,15 @@
 #include <cstring>
 #include <new>
 
+#include "base/paths.h"
 #include "diag/log.h"
-#include "gpd/features.h"
+#include "gpd/color_mode.h"
 #include "gpd/forms.h"
 #include "gpd/gpd_text.h"
+#include "gpd/orientation.h"
 #include "gpd/paper_size.h"
 #include "gpd/resolution.h"
 #include "gpd/template_reader.h"
-#include "settings/locations.h"
 #include "settings/undo_log.h"
 
 namespace qarix {
@@ -262,8 +263,8 @@ void AssembleInPlace(std::string& buffer, const GpdPlan& plan) {
   buffer.resize(size);
 }
 
-GeneratedGpd GenerateGpd(std::string_view templateBytes, const GpdRestriction& restriction,
-                         std::string_view gpdFileName) {
+GeneratedGpd RestrictTemplate(std::string_view templateBytes, const GpdRestriction& restriction,
+                              std::string_view gpdFileName) {
   GpdPlan plan = PlanGpd(templateBytes, restriction, gpdFileName);
   GeneratedGpd result;
   result.forms = std::move(plan.forms);

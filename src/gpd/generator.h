@@ -36,8 +36,8 @@ struct GpdPlan {
   bool unclosedFeature = false;   // as in GeneratedGpd
 };
 
-// The plan of GenerateGpd's output (see there); template pieces come in template order and
-// never overlap.
+// The plan of RestrictTemplate's output (see there); template pieces come in template
+// order and never overlap.
 GpdPlan PlanGpd(std::string_view templateBytes, const GpdRestriction& restriction,
                 std::string_view gpdFileName);
 
@@ -48,8 +48,8 @@ void AssembleInPlace(std::string& buffer, const GpdPlan& plan);
 // "[%modelname]" and "[%masterunits]", the "*MasterUnits:" line when the resolution is
 // restricted, and the "*Feature:" blocks of the restricted features, which are generated
 // anew. `gpdFileName` is the file's name in the ANSI code page.
-GeneratedGpd GenerateGpd(std::string_view templateBytes, const GpdRestriction& restriction,
-                         std::string_view gpdFileName);
+GeneratedGpd RestrictTemplate(std::string_view templateBytes, const GpdRestriction& restriction,
+                              std::string_view gpdFileName);
 
 }  // namespace gpd
 

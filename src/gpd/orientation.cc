@@ -1,6 +1,7 @@
-#include "gpd/features.h"
+#include "gpd/orientation.h"
+
+#include "base/text.h"
 #include "gpd/gpd_text.h"
-#include "settings/text.h"
 
 namespace qarix::gpd {
 

@@ -1,8 +1,8 @@
 #include "gpd/paper_size.h"
 
+#include "base/text.h"
 #include "gpd/gpd_text.h"
 #include "gpd/template_reader.h"
-#include "settings/text.h"
 
 namespace qarix::gpd {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <span>
 
+#include "base/text.h"
 #include "gpd/gpd_text.h"
 #include "gpd/template_reader.h"
-#include "settings/text.h"
 
 namespace qarix::gpd {
 

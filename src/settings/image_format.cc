@@ -1,6 +1,4 @@
-// [image] fileformat: the files and the command line use one numbering of the formats, the
-// record another (the order of the dialog's list). Unknown codes mean TIFF.
-#include "settings/printer_settings.h"
+#include "settings/image_format.h"
 
 namespace qarix {
 namespace {
@@ -11,7 +9,7 @@ struct FormatCode {
 };
 
 constexpr FormatCode kFormatCodes[] = {{0, 0}, {1, 1}, {2, 5}, {3, 3}, {4, 4}, {5, 2}, {6, 6}};
-constexpr std::int32_t kTiff = 1;
+constexpr std::int32_t kStoredTiff = 1;
 
 }  // namespace
 
@@ -19,14 +17,14 @@ std::int32_t StoredToInternalFormat(std::int32_t stored) {
   for (const auto& c : kFormatCodes) {
     if (c.stored == stored) return c.internal;
   }
-  return kTiff;
+  return kFormatTiff;
 }
 
 std::int32_t InternalToStoredFormat(std::int32_t internal) {
   for (const auto& c : kFormatCodes) {
     if (c.internal == internal) return c.stored;
   }
-  return kTiff;
+  return kStoredTiff;
 }
 
 }  // namespace qarix

@@ -1,6 +1,6 @@
 #include "settings/ini.h"
 
-#include "settings/text.h"
+#include "base/text.h"
 
 namespace qarix {
 

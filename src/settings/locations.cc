@@ -1,7 +1,8 @@
 #include "settings/locations.h"
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "settings/ini.h"
-#include "settings/text.h"
 
 namespace qarix {
 
@@ -11,10 +12,8 @@ constexpr char16_t kDefaultProductFolder[] = u"corvaprinter50";
 constexpr char16_t kUninstallKey[] =
     u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\corvaprinter50";
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
-
 Text WithBackslash(Text path) {
-  if (path.empty() || !IsSeparator(path.back())) path.push_back(u'\\');
+  if (path.empty() || !IsPathSeparator(path.back())) path.push_back(u'\\');
   return path;
 }
 
@@ -91,7 +90,7 @@ Text GetProductFolder() {
   Text path = ReadIniTrimmed(configure, u"userdata", u"path", kDefaultProductFolder);
   // "D:\Data\Custom\" names the folder Custom, not an empty one; a name made of dots
   // would climb out of the application-data folder.
-  while (!path.empty() && IsSeparator(path.back())) path.pop_back();
+  while (!path.empty() && IsPathSeparator(path.back())) path.pop_back();
   const Text name = TrimBlanks(LastPathComponent(path));
   if (name.empty() || IsDotsOnly(name)) return kDefaultProductFolder;
   return name;
@@ -102,7 +101,7 @@ bool IsSafePrinterFolderName(const Text& printer) {
   std::size_t start = 0;
   while (start <= printer.size()) {
     std::size_t end = start;
-    while (end < printer.size() && !IsSeparator(printer[end])) ++end;
+    while (end < printer.size() && !IsPathSeparator(printer[end])) ++end;
     if (IsDotsOnly(TextView(printer).substr(start, end - start))) return false;
     start = end + 1;
   }
@@ -141,61 +140,6 @@ Text GetToolIniPath(const Text& fileName) {
   const Text dir = ParentDirectory(path);
   if (!DirExists(dir) && !CreateDirectoryPath(dir, false)) return {};
   return path;
-}
-
-bool FileExists(const Text& path) {
-  if (path.empty()) return false;
-  const auto info = platform::GetFileInfo(path);
-  return info && !info->directory;
-}
-
-bool DirExists(const Text& path) {
-  Text dir = path;
-  // "C:\" keeps its backslash: without it, it would name the drive's current folder.
-  while (dir.size() > 3 && IsSeparator(dir.back())) dir.pop_back();
-  if (dir.empty()) return false;
-  const auto info = platform::GetFileInfo(dir);
-  return info && info->directory;
-}
-
-bool CreateDirectoryPath(const Text& path, bool lastIsFile) {
-  const auto first = path.find_first_of(u"\\/");
-  if (first == Text::npos) return false;
-  // The part before the first separator ("C:") is the root; it is never created.
-  Text prefix = path.substr(0, first);
-  std::size_t start = first + 1;
-  while (start <= path.size()) {
-    std::size_t end = path.find_first_of(u"\\/", start);
-    const bool last = end == Text::npos;
-    if (last) end = path.size();
-    if (last && lastIsFile) break;
-    const Text component = path.substr(start, end - start);
-    if (!component.empty()) {
-      prefix += u"\\" + component;
-      if (!DirExists(prefix) && !platform::CreateFolder(prefix) && !DirExists(prefix))
-        return false;
-    }
-    start = end + 1;
-  }
-  return true;
-}
-
-Text ParentDirectory(const Text& path) {
-  const auto cut = path.rfind(u'\\');
-  if (cut == Text::npos) return path;
-  return path.substr(0, cut);
-}
-
-Text LastPathComponent(const Text& path) {
-  const auto cut = path.find_last_of(u"\\/");
-  if (cut == Text::npos) return path;
-  return path.substr(cut + 1);
-}
-
-std::uint32_t FileSizeOf(const Text& path) {
-  const auto info = platform::GetFileInfo(path);
-  if (!info || info->directory) return 0;
-  return static_cast<std::uint32_t>(info->size);
 }
 
 int ReleaseReadOnly(const Text& file) {

@@ -1,9 +1,6 @@
 // Where the product keeps its files: the install folder, its factory defaults, the product
-// folder name and each printer's configuration folder; and the file-system helpers the
-// settings store builds on.
+// folder name and each printer's configuration folder.
 #pragma once
-
-#include <cstdint>
 
 #include "platform/platform.h"
 
@@ -26,16 +23,6 @@ Text FindToolIniPath(const Text& fileName);
 // A printer name never leads outside the product folder: one with a ".." component, or
 // one that is empty, is refused. "\\server\printer" becomes nested folders.
 bool IsSafePrinterFolderName(const Text& printer);
-
-bool FileExists(const Text& path);
-bool DirExists(const Text& path);  // a trailing backslash is accepted
-// Creates every missing level of `path`; with lastIsFile the last component is a file name.
-bool CreateDirectoryPath(const Text& path, bool lastIsFile);
-// The path up to, not including, its last backslash; unchanged without one.
-Text ParentDirectory(const Text& path);
-// The text after the last backslash (or slash).
-Text LastPathComponent(const Text& path);
-std::uint32_t FileSizeOf(const Text& path);
 
 // -1: no such file; 0: not read-only; 1: read-only and kept so by readonly.ini beside it;
 // otherwise the attribute is cleared and 2 (success) or 3 (failure) is returned.

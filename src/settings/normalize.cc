@@ -2,8 +2,9 @@
 // files only ever hold values the product's other components accept.
 #include <initializer_list>
 
+#include "base/text.h"
+#include "settings/image_format.h"
 #include "settings/printer_settings.h"
-#include "settings/text.h"
 
 namespace qarix {
 namespace {
@@ -32,21 +33,30 @@ void ReconcileImage(ImageSection& image) {
   const auto format = image.fileformat;
   auto& color = image.imagecolor;
   auto& comp = image.compression;
-  if ((format == 5 || format == 6) && color < 2) color = 3;
-  if (format == 2 && color >= 3) color = 2;
+  if ((format == kFormatJpeg || format == kFormatGreyOrTrueColour) && color < kColorGreyscale)
+    color = kColorTrueColour;
+  if (format == kFormatUpToGreyscale && color >= kColorTrueColour) color = kColorGreyscale;
 
-  const auto in = [&](std::initializer_list<int> codes) {
-    for (int c : codes) {
+  const auto in = [&](std::initializer_list<std::uint8_t> codes) {
+    for (auto c : codes) {
       if (comp == c) return true;
     }
     return false;
   };
-  if (format == 1) {
-    if (color == 0 && in({5, 20})) comp = 2;
-    else if ((color == 1 || color == 2) && in({1, 2, 5, 20})) comp = 3;
-    else if (color == 3 && in({1, 2, 20})) comp = 3;
-  } else if (format == 0) {
-    if ((color == 1 || color == 2) && comp != 0 && comp != 20) comp = 20;
+  if (format == kFormatTiff) {
+    if (color == kColorMonochrome && in({kCompressionJpeg, kCompressionRle8})) {
+      comp = kCompressionCcittG4;
+    } else if ((color == kColorPalette || color == kColorGreyscale) &&
+               in({kCompressionCcittG3, kCompressionCcittG4, kCompressionJpeg, kCompressionRle8})) {
+      comp = kCompressionPackbits;
+    } else if (color == kColorTrueColour &&
+               in({kCompressionCcittG3, kCompressionCcittG4, kCompressionRle8})) {
+      comp = kCompressionPackbits;
+    }
+  } else if (format == kFormatRle8) {
+    if ((color == kColorPalette || color == kColorGreyscale) && comp != kCompressionNone &&
+        comp != kCompressionRle8)
+      comp = kCompressionRle8;
   }
 }
 
@@ -72,8 +82,8 @@ void NormalizeSettings(PrinterSettings& s) {
   OneOf<std::uint8_t>(image.compression, {0, 1, 2, 3, 4, 5, 6, 20}, 0);
   OneOf<std::uint8_t>(image.rowsperstrip, {0, 1, 2}, 0);
   AtMost<std::uint8_t>(image.qfactor, 100);
-  OneOf(image.fileformat, {0, 1, 2, 3, 4, 5, 6}, 1);
-  AtMost(image.imagecolor, 3u);
+  OneOf(image.fileformat, {0, 1, 2, 3, 4, 5, 6}, kFormatTiff);
+  AtMost(image.imagecolor, kColorTrueColour);
   ReconcileImage(image);
 
   AtMost(s.save.filenameindex, 0xFFFFFFF0u);

@@ -1,5 +1,6 @@
 #include "settings/printer_settings.h"
 
+#include "base/paths.h"
 #include "settings/locations.h"
 #include "settings/settings_files.h"
 #include "settings/undo_log.h"

@@ -248,10 +248,6 @@ SaveOutcome SavePrinterChange(const Text& printer, PrinterSettings& settings,
 // The range and consistency rules that loading and saving apply.
 void NormalizeSettings(PrinterSettings& settings);
 
-// [image] fileformat: the code the files and the command line use, and the record's own.
-std::int32_t StoredToInternalFormat(std::int32_t stored);
-std::int32_t InternalToStoredFormat(std::int32_t internal);
-
 // Single keys written at once, not through the record. Each returns whether it was stored.
 bool WriteWatermarkEnable(const Text& printer, const PrinterSettings& settings);
 bool WriteRedirectionEnable(const Text& printer, const PrinterSettings& settings);

@@ -1,6 +1,6 @@
 #include "settings/recent_list.h"
 
-#include "settings/text.h"
+#include "base/text.h"
 
 namespace qarix {
 

@@ -3,28 +3,28 @@
 #include <span>
 #include <type_traits>
 
+#include "base/member_of.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "settings/image_format.h"
 #include "settings/locations.h"
-#include "settings/member_of.h"
 #include "settings/settings_files.h"
-#include "settings/text.h"
 
 namespace qarix {
 namespace {
 
 template <auto Field>
 using GroupOf = ClassOf<Field>;
-template <auto Field>
-using FieldOf = MemberTypeOf<Field>;
 
 // Integers as _wtoi reads them; narrow fields keep the low bits.
 template <auto Field>
 void Converted(GroupOf<Field>& group, const Text& value) {
-  group.*Field = static_cast<FieldOf<Field>>(ParseInt(value));
+  group.*Field = static_cast<MemberTypeOf<Field>>(ParseInt(value));
 }
 
 template <auto Field>
 void LowByte(GroupOf<Field>& group, const Text& value) {
-  group.*Field = static_cast<FieldOf<Field>>(ParseInt(value) & 255);
+  group.*Field = static_cast<MemberTypeOf<Field>>(ParseInt(value) & 255);
 }
 
 template <auto Field>

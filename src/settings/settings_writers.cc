@@ -1,6 +1,7 @@
 // The keys the save writes, file by file, in the order the product's dialogs write them.
 // Keys a writer leaves out (deletefiles, hideui, interleaved, batch log ...) stay in the
 // file as they are.
+#include "settings/image_format.h"
 #include "settings/settings_files.h"
 
 namespace qarix {

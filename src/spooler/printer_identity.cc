@@ -1,7 +1,8 @@
 #include "spooler/printer_identity.h"
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "settings/locations.h"
-#include "settings/text.h"
 
 namespace qarix {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/text.h"
 #include "cli/command_line.h"
 #include "fuzz_support.h"
-#include "settings/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto count = static_cast<std::size_t>(

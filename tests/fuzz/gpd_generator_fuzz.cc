@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c != '\r' && c != '\n' && c != '{' && c != '}') fileName.push_back(c);
   const std::string_view templateBytes = f[10];
 
-  const gpd::GeneratedGpd generated = gpd::GenerateGpd(templateBytes, restriction, fileName);
+  const gpd::GeneratedGpd generated = gpd::RestrictTemplate(templateBytes, restriction, fileName);
   const std::string& out = generated.bytes;
 
   FUZZ_CHECK(out.size() <= OutputBound(templateBytes));

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/text.h"
 #include "delivery/password.h"
 #include "fuzz_support.h"
-#include "settings/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const qarix::Text text = qarix::fuzz::RawTextOf(

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "delivery/watermark_settings.h"
+#include "delivery/watermark_style.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,8 +1,8 @@
 // Device-mode values: which are accepted, and what they change in a DEVMODEW.
 #include <gtest/gtest.h>
 
+#include "cli/devmode_keys.h"
 #include "spooler/devmode.h"
-#include "spooler/devmode_keys.h"
 
 namespace qarix {
 namespace {

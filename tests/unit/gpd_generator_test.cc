@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "gpd/features.h"
+#include "gpd/color_mode.h"
 #include "gpd/generator.h"
+#include "gpd/orientation.h"
 #include "gpd/resolution.h"
 
 namespace qarix::gpd {
@@ -63,7 +64,7 @@ const std::string kTemplate = Crlf(
 
 GeneratedGpd Generate(const std::string& templ, const GpdRestriction& r,
                       std::string_view name = "ABC.GPD") {
-  return GenerateGpd(templ, r, name);
+  return RestrictTemplate(templ, r, name);
 }
 
 GpdRestriction Dpi(const char16_t* list, const char16_t* wanted = u"") {

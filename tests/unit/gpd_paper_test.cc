@@ -177,7 +177,7 @@ TEST(GpdPaper, ResolutionChangeKeepsPaperSizesAndLeavesFormsAlone) {
   GpdRestriction r;
   r.dpiList = u"600";
   r.printerName = u"P";
-  const GeneratedGpd generated = GenerateGpd(templ, r, "x.gpd");
+  const GeneratedGpd generated = RestrictTemplate(templ, r, "x.gpd");
   EXPECT_TRUE(generated.forms.empty());
   const auto& out = generated.bytes;
   EXPECT_EQ(Count(out, "    *Option: "), 4u);  // 600x600, A4, LETTER, CUSTOMSIZE
@@ -189,9 +189,9 @@ TEST(GpdPaper, ResolutionChangeKeepsPaperSizesAndLeavesFormsAlone) {
   GpdRestriction paper;
   paper.paperList = u"A4,B4(JIS)";
   paper.printerName = u"P";
-  EXPECT_EQ(GenerateGpd(templ, paper, "x.gpd").forms.size(), 18u);
+  EXPECT_EQ(RestrictTemplate(templ, paper, "x.gpd").forms.size(), 18u);
   paper.printerName.clear();
-  EXPECT_TRUE(GenerateGpd(templ, paper, "x.gpd").forms.empty());
+  EXPECT_TRUE(RestrictTemplate(templ, paper, "x.gpd").forms.empty());
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
+#include "base/text.h"
 #include "cli/keyword_table.h"
 #include "platform/unicode.h"
 #include "settings/printer_settings.h"
-#include "settings/text.h"
 
 namespace qarix {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/paths.h"
 #include "platform/unicode.h"
 #include "settings/locations.h"
 #include "settings_test_machine.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "settings/image_format.h"
 #include "settings/printer_settings.h"
 
 namespace qarix {

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
+#include "base/text.h"
 #include "platform/unicode.h"
-#include "settings/text.h"
 #include "settings_test_machine.h"
 
 namespace qarix {

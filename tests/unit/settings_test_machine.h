@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/paths.h"
 #include "platform/platform.h"
 #include "platform/unicode.h"
-#include "settings/locations.h"
 #include "settings/printer_settings.h"
 
 namespace qarix::testing_support {

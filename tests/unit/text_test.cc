@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "platform/unicode.h"
-#include "settings/text.h"
 
 namespace qarix {
 namespace {

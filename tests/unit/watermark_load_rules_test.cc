@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "delivery/watermark_settings.h"
+#include "delivery/watermark_style.h"
 
 namespace qarix {
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/text.h"
 #include "commands.h"
-#include "settings/text.h"
 
 namespace qarixenv {
 

@@ -3,11 +3,12 @@
 
 #include <type_traits>
 
+#include "base/member_of.h"
+#include "base/text.h"
 #include "cli/printer_config.h"
 #include "cli/run.h"
 #include "delivery/watermark_settings.h"
-#include "settings/member_of.h"
-#include "settings/text.h"
+#include "delivery/watermark_style.h"
 
 namespace qarix {
 

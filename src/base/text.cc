@@ -1,4 +1,4 @@
-#include "settings/text.h"
+#include "base/text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -204,12 +204,6 @@ Text Format(TextView format, std::initializer_list<Arg> args) {
 
 Text FormatBounded(std::size_t capacity, TextView format, std::initializer_list<Arg> args) {
   return Bounded(Format(format, args), capacity);
-}
-
-void PrintLine(TextView text) {
-  Text line(text);
-  line.push_back(u'\n');
-  platform::WriteStdout(line);
 }
 
 }  // namespace qarix

@@ -1,6 +1,6 @@
-#include "spooler/devmode_keys.h"
+#include "cli/devmode_keys.h"
 
-#include "settings/text.h"
+#include "base/text.h"
 
 namespace qarix {
 

@@ -3,10 +3,11 @@
 
 #include <type_traits>
 
+#include "base/member_of.h"
+#include "base/text.h"
 #include "cli/printer_config.h"
 #include "cli/run.h"
-#include "settings/member_of.h"
-#include "settings/text.h"
+#include "delivery/email_body.h"
 
 namespace qarix {
 

@@ -1,16 +1,16 @@
-#include "gpd/restriction_keys.h"
+#include "cli/restriction_keys.h"
 
 #include <algorithm>
 #include <functional>
 #include <span>
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "gpd/feature_scan.h"
 #include "gpd/generator.h"
 #include "gpd/gpd_lock.h"
 #include "gpd/gpd_text.h"
 #include "gpd/paper_table.h"
-#include "settings/locations.h"
-#include "settings/text.h"
 #include "spooler/printer_identity.h"
 
 namespace qarix {
@@ -143,8 +143,8 @@ bool Stage(PrinterConfig& config, RestrictionField listField, RestrictionField d
   config.gpdChange.*defaultField = wanted;
   config.gpdChange.gpdPath = config.gpdPath;
   config.gpdChange.printerName = config.printer;
-  config.gpd = gpd::GenerateGpd(*config.gpdAsRead, config.gpdChange,
-                                platform::ToAnsi(LastPathComponent(config.gpdPath)))
+  config.gpd = gpd::RestrictTemplate(*config.gpdAsRead, config.gpdChange,
+                                     platform::ToAnsi(LastPathComponent(config.gpdPath)))
                    .bytes;
   return true;
 }

@@ -1,11 +1,12 @@
 // Each e-mail keyword loads email.ini whole, changes one field and writes it back at once.
-#include "delivery/email_keys.h"
+#include "cli/email_keys.h"
 
 #include <algorithm>
 
+#include "base/text.h"
+#include "delivery/email_body.h"
 #include "delivery/email_settings.h"
 #include "delivery/password.h"
-#include "settings/text.h"
 
 namespace qarix {
 

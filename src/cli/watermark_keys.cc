@@ -1,10 +1,11 @@
 // watermark.enable writes the master switch at once; every per-entry keyword loads the ten
 // watermarks, changes one field of entry index + 1 and writes them all back.
-#include "delivery/watermark_keys.h"
+#include "cli/watermark_keys.h"
 
+#include "base/text.h"
 #include "delivery/watermark_settings.h"
+#include "delivery/watermark_style.h"
 #include "settings/printer_settings.h"
-#include "settings/text.h"
 
 namespace qarix {
 

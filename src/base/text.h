@@ -75,7 +75,4 @@ Text Format(TextView format, std::initializer_list<Arg> args = {});
 // Format, then cut to capacity - 1 characters.
 Text FormatBounded(std::size_t capacity, TextView format, std::initializer_list<Arg> args = {});
 
-// A line on standard output, through the console service.
-void PrintLine(TextView text);
-
 }  // namespace qarix

@@ -1,10 +1,10 @@
 // printerredirection.enable writes the master switch at once; the other keywords load the
 // record, change one value and write it back.
-#include "delivery/redirection_keys.h"
+#include "cli/redirection_keys.h"
 
+#include "base/text.h"
 #include "delivery/redirection_settings.h"
 #include "settings/printer_settings.h"
-#include "settings/text.h"
 
 namespace qarix {
 
