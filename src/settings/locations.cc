@@ -66,9 +66,7 @@ Text ProductFolderUnder(platform::KnownFolder folder) {
   return WithBackslash(*base) + GetProductFolder();
 }
 
-}  // namespace
-
-Text GetInstallDir() {
+Text FindInstallDir() {
   const Text registered = UninstallerFolder();
   if (!registered.empty() && DirExists(registered)) return registered;
   const auto programFiles = platform::GetKnownFolder(platform::KnownFolder::ProgramFiles);
@@ -76,15 +74,8 @@ Text GetInstallDir() {
   return WithBackslash(*programFiles) + kDefaultProductFolder + u"\\";
 }
 
-Text GetDefaultsDir() {
-  const Text install = GetInstallDir();
-  if (install.empty()) return {};
-  return install + u"default\\";
-}
-
-Text GetProductFolder() {
-  const Text install = GetInstallDir();
-  if (install.empty() || !DirExists(install)) return kDefaultProductFolder;
+Text FindProductFolder(const Text& install, bool installExists) {
+  if (!installExists) return kDefaultProductFolder;
   const Text configure = install + u"configure.ini";
   if (!FileExists(configure)) return kDefaultProductFolder;
   Text path = ReadIniTrimmed(configure, u"userdata", u"path", kDefaultProductFolder);
@@ -95,6 +86,46 @@ Text GetProductFolder() {
   if (name.empty() || IsDotsOnly(name)) return kDefaultProductFolder;
   return name;
 }
+
+// Every path into the product's folders starts from these, and nothing a run does installs
+// or moves the product: they are looked up once, not once per path (each look-up asks the
+// file system about folders that are usually missing).
+struct InstallFacts {
+  bool known = false;
+  Text installDir;
+  Text productFolder;
+  bool defaultsExist = false;
+};
+
+InstallFacts& RememberedInstall() {
+  static InstallFacts facts;
+  return facts;
+}
+
+const InstallFacts& Install() {
+  InstallFacts& facts = RememberedInstall();
+  if (facts.known) return facts;
+  facts.installDir = FindInstallDir();
+  const bool installExists = !facts.installDir.empty() && DirExists(facts.installDir);
+  facts.productFolder = FindProductFolder(facts.installDir, installExists);
+  facts.defaultsExist = installExists && DirExists(facts.installDir + u"default\\");
+  facts.known = true;
+  return facts;
+}
+
+}  // namespace
+
+void ForgetInstallFolder() { RememberedInstall() = InstallFacts{}; }
+
+Text GetInstallDir() { return Install().installDir; }
+
+Text GetDefaultsDir() {
+  const Text install = GetInstallDir();
+  if (install.empty()) return {};
+  return install + u"default\\";
+}
+
+Text GetProductFolder() { return Install().productFolder; }
 
 bool IsSafePrinterFolderName(const Text& printer) {
   if (TrimBlanks(printer).empty()) return false;
@@ -152,9 +183,8 @@ int ReleaseReadOnly(const Text& file) {
 }
 
 void RestoreDefaultIni(const Text& file) {
-  if (file.empty() || FileExists(file)) return;
+  if (file.empty() || !Install().defaultsExist || FileExists(file)) return;
   const Text defaults = GetDefaultsDir();
-  if (defaults.empty() || !DirExists(defaults)) return;
   const Text factory = defaults + LastPathComponent(file);
   // Only while the file is still missing: a run that only reads must never put the
   // factory copy over a change another run stored since the check above.
