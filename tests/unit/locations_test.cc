@@ -64,6 +64,28 @@ TEST_F(Locations, CreateDirectoryPathMakesEveryMissingLevel) {
   EXPECT_FALSE(CreateDirectoryPath(u"nofolder", false));
 }
 
+// A run asks for the same missing files many times; one made meanwhile, in whatever
+// letter case, is found at once, whether its folder was there or not.
+TEST_F(Locations, AMissingFileIsFoundOnceMadeInAnotherLetterCase) {
+  ASSERT_TRUE(CreateDirectoryPath(u"C:\\qx\\cfg", false));
+  struct Case {
+    Text asked;
+    Text made;
+  };
+  const Case cases[] = {
+      {u"C:\\qx\\CFG\\SAVE.INI", u"C:\\qx\\cfg\\save.ini"},
+      {u"C:\\qx\\cfg\\Sub\\Deeper\\SAVE.INI", u"C:\\qx\\cfg\\sub\\deeper\\save.ini"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.asked));
+    EXPECT_FALSE(FileExists(c.asked));
+    EXPECT_FALSE(FileExists(c.asked));
+    WriteFile(c.made, "x");
+    EXPECT_TRUE(FileExists(c.asked));
+    EXPECT_EQ(platform::ReadWholeFile(c.asked).value_or(""), "x");
+  }
+}
+
 TEST_F(Locations, PathHelpers) {
   EXPECT_EQ(ParentDirectory(u"C:\\a\\b.ini"), u"C:\\a");
   EXPECT_EQ(ParentDirectory(u"b.ini"), u"b.ini");

@@ -146,9 +146,10 @@ std::optional<std::string> ResolvePath(const Text& path) {
   // that led to something on disk leads there for the rest of the run.
   static PathMap resolved;
   if (const auto known = resolved.find(path); known != resolved.end()) return known->second;
-  // A missing file in a folder on disk (a settings file never written) is asked for as
-  // often; it resolves to its own name until this process changes a name, as the folder's
-  // listing that was searched for it in another case is kept until then.
+  // A missing file or folder (a settings file never written, the machine-wide folder an
+  // administrator did not make) is asked for as often. What lies below the first missing
+  // name keeps the names as given, and that name was searched for in another case in its
+  // folder's listing, which is kept until this process changes a name: so is the answer.
   static std::unordered_map<Text, std::pair<unsigned, std::string>, PathHash> missing;
   if (const auto known = missing.find(path);
       known != missing.end() && known->second.first == NamesGeneration())
@@ -180,7 +181,7 @@ std::optional<std::string> ResolvePath(const Text& path) {
     break;
   }
   bool onDisk = next > 0 || Exists(host);
-  bool onlyLastMissing = false;
+  bool missedInListing = false;
   for (; next < parts->size(); ++next) {
     const Text& part = (*parts)[next];
     const bool last = next + 1 == parts->size();
@@ -192,13 +193,13 @@ std::optional<std::string> ResolvePath(const Text& path) {
         continue;
       }
       onDisk = false;
-      onlyLastMissing = last;
+      missedInListing = true;
     }
     host += "/" + exact;
     if (onDisk) Remember(key, part, host, !last);
   }
   if (onDisk) resolved.emplace(path, host);
-  if (onlyLastMissing) missing.insert_or_assign(path, std::pair(NamesGeneration(), host));
+  if (missedInListing) missing.insert_or_assign(path, std::pair(NamesGeneration(), host));
   return host;
 }
 
