@@ -1,5 +1,7 @@
 #include "settings/locations.h"
 
+#include <map>
+
 #include "base/paths.h"
 #include "base/text.h"
 #include "settings/ini.h"
@@ -95,6 +97,7 @@ struct InstallFacts {
   Text installDir;
   Text productFolder;
   bool defaultsExist = false;
+  std::map<Text, Text> configFolders;  // by printer name, as found
 };
 
 InstallFacts& RememberedInstall() {
@@ -111,6 +114,33 @@ const InstallFacts& Install() {
   facts.defaultsExist = installExists && DirExists(facts.installDir + u"default\\");
   facts.known = true;
   return facts;
+}
+
+// The printer's ConfigDir with a trailing backslash; empty when none could be found or made.
+Text FindConfigFolder(const Text& printer) {
+  // A machine-wide folder, when an administrator made one, holds all of the printer's files.
+  const Text common = ProductFolderUnder(platform::KnownFolder::CommonAppData);
+  if (!common.empty()) {
+    const Text dir = common + u"\\" + printer + u"\\";
+    if (DirExists(dir)) return dir;
+  }
+
+  const Text user = ProductFolderUnder(platform::KnownFolder::UserAppData);
+  if (user.empty()) return {};
+  const Text dir = user + u"\\" + printer;
+  if (!DirExists(dir)) CreateDirectoryPath(dir, false);
+  if (!DirExists(dir)) return {};
+  return dir + u"\\";
+}
+
+// A run asks for a printer's files a dozen times; all of them come from the folder found
+// first, so that one run never reads from one folder and writes to another.
+Text ConfigFolder(const Text& printer) {
+  auto& folders = RememberedInstall().configFolders;
+  if (const auto known = folders.find(printer); known != folders.end()) return known->second;
+  Text folder = FindConfigFolder(printer);
+  if (!folder.empty()) folders.emplace(printer, folder);
+  return folder;
 }
 
 }  // namespace
@@ -143,20 +173,9 @@ Text GetConfigFilePath(const Text& printer, const Text& fileName) {
   if (!IsSafePrinterFolderName(printer)) return {};
   const Text file = LastPathComponent(fileName);
   if (file.empty()) return {};
-
-  // A machine-wide folder, when an administrator made one, holds all of the printer's files.
-  const Text common = ProductFolderUnder(platform::KnownFolder::CommonAppData);
-  if (!common.empty()) {
-    const Text dir = common + u"\\" + printer + u"\\";
-    if (DirExists(dir)) return dir + file;
-  }
-
-  const Text user = ProductFolderUnder(platform::KnownFolder::UserAppData);
-  if (user.empty()) return {};
-  const Text dir = user + u"\\" + printer;
-  if (!DirExists(dir)) CreateDirectoryPath(dir, false);
-  if (!DirExists(dir)) return {};
-  return dir + u"\\" + file;
+  const Text folder = ConfigFolder(printer);
+  if (folder.empty()) return {};
+  return folder + file;
 }
 
 Text FindToolIniPath(const Text& fileName) {

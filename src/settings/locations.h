@@ -12,8 +12,9 @@ Text GetInstallDir();
 Text GetDefaultsDir();
 // ProductFolder: a folder name, "corvaprinter50" unless configure.ini says otherwise.
 Text GetProductFolder();
-// The three above are looked up once per process; whatever installs, moves or configures
-// the product within the process (a test) makes them be looked up again with this.
+// The three above, and each printer's ConfigDir, are looked up once per process; whatever
+// installs, moves or configures the product within the process (a test) makes them be
+// looked up again with this.
 void ForgetInstallFolder();
 // Full path of `fileName` (only its last component counts) in the printer's ConfigDir;
 // empty when the printer name is unsafe (see below) or no folder could be found or made.
