@@ -1,5 +1,7 @@
 #include "settings/locations.h"
 
+#include <map>
+
 #include "base/paths.h"
 #include "base/text.h"
 #include "settings/ini.h"
@@ -66,9 +68,7 @@ Text ProductFolderUnder(platform::KnownFolder folder) {
   return WithBackslash(*base) + GetProductFolder();
 }
 
-}  // namespace
-
-Text GetInstallDir() {
+Text FindInstallDir() {
   const Text registered = UninstallerFolder();
   if (!registered.empty() && DirExists(registered)) return registered;
   const auto programFiles = platform::GetKnownFolder(platform::KnownFolder::ProgramFiles);
@@ -76,15 +76,8 @@ Text GetInstallDir() {
   return WithBackslash(*programFiles) + kDefaultProductFolder + u"\\";
 }
 
-Text GetDefaultsDir() {
-  const Text install = GetInstallDir();
-  if (install.empty()) return {};
-  return install + u"default\\";
-}
-
-Text GetProductFolder() {
-  const Text install = GetInstallDir();
-  if (install.empty() || !DirExists(install)) return kDefaultProductFolder;
+Text FindProductFolder(const Text& install, bool installExists) {
+  if (!installExists) return kDefaultProductFolder;
   const Text configure = install + u"configure.ini";
   if (!FileExists(configure)) return kDefaultProductFolder;
   Text path = ReadIniTrimmed(configure, u"userdata", u"path", kDefaultProductFolder);
@@ -95,6 +88,74 @@ Text GetProductFolder() {
   if (name.empty() || IsDotsOnly(name)) return kDefaultProductFolder;
   return name;
 }
+
+// Every path into the product's folders starts from these, and nothing a run does installs
+// or moves the product: they are looked up once, not once per path (each look-up asks the
+// file system about folders that are usually missing).
+struct InstallFacts {
+  bool known = false;
+  Text installDir;
+  Text productFolder;
+  bool defaultsExist = false;
+  std::map<Text, Text> configFolders;  // by printer name, as found
+};
+
+InstallFacts& RememberedInstall() {
+  static InstallFacts facts;
+  return facts;
+}
+
+const InstallFacts& Install() {
+  InstallFacts& facts = RememberedInstall();
+  if (facts.known) return facts;
+  facts.installDir = FindInstallDir();
+  const bool installExists = !facts.installDir.empty() && DirExists(facts.installDir);
+  facts.productFolder = FindProductFolder(facts.installDir, installExists);
+  facts.defaultsExist = installExists && DirExists(facts.installDir + u"default\\");
+  facts.known = true;
+  return facts;
+}
+
+// The printer's ConfigDir with a trailing backslash; empty when none could be found or made.
+Text FindConfigFolder(const Text& printer) {
+  // A machine-wide folder, when an administrator made one, holds all of the printer's files.
+  const Text common = ProductFolderUnder(platform::KnownFolder::CommonAppData);
+  if (!common.empty()) {
+    const Text dir = common + u"\\" + printer + u"\\";
+    if (DirExists(dir)) return dir;
+  }
+
+  const Text user = ProductFolderUnder(platform::KnownFolder::UserAppData);
+  if (user.empty()) return {};
+  const Text dir = user + u"\\" + printer;
+  if (!DirExists(dir)) CreateDirectoryPath(dir, false);
+  if (!DirExists(dir)) return {};
+  return dir + u"\\";
+}
+
+// A run asks for a printer's files a dozen times; all of them come from the folder found
+// first, so that one run never reads from one folder and writes to another.
+Text ConfigFolder(const Text& printer) {
+  auto& folders = RememberedInstall().configFolders;
+  if (const auto known = folders.find(printer); known != folders.end()) return known->second;
+  Text folder = FindConfigFolder(printer);
+  if (!folder.empty()) folders.emplace(printer, folder);
+  return folder;
+}
+
+}  // namespace
+
+void ForgetInstallFolder() { RememberedInstall() = InstallFacts{}; }
+
+Text GetInstallDir() { return Install().installDir; }
+
+Text GetDefaultsDir() {
+  const Text install = GetInstallDir();
+  if (install.empty()) return {};
+  return install + u"default\\";
+}
+
+Text GetProductFolder() { return Install().productFolder; }
 
 bool IsSafePrinterFolderName(const Text& printer) {
   if (TrimBlanks(printer).empty()) return false;
@@ -112,20 +173,9 @@ Text GetConfigFilePath(const Text& printer, const Text& fileName) {
   if (!IsSafePrinterFolderName(printer)) return {};
   const Text file = LastPathComponent(fileName);
   if (file.empty()) return {};
-
-  // A machine-wide folder, when an administrator made one, holds all of the printer's files.
-  const Text common = ProductFolderUnder(platform::KnownFolder::CommonAppData);
-  if (!common.empty()) {
-    const Text dir = common + u"\\" + printer + u"\\";
-    if (DirExists(dir)) return dir + file;
-  }
-
-  const Text user = ProductFolderUnder(platform::KnownFolder::UserAppData);
-  if (user.empty()) return {};
-  const Text dir = user + u"\\" + printer;
-  if (!DirExists(dir)) CreateDirectoryPath(dir, false);
-  if (!DirExists(dir)) return {};
-  return dir + u"\\" + file;
+  const Text folder = ConfigFolder(printer);
+  if (folder.empty()) return {};
+  return folder + file;
 }
 
 Text FindToolIniPath(const Text& fileName) {
@@ -152,9 +202,8 @@ int ReleaseReadOnly(const Text& file) {
 }
 
 void RestoreDefaultIni(const Text& file) {
-  if (file.empty() || FileExists(file)) return;
+  if (file.empty() || !Install().defaultsExist || FileExists(file)) return;
   const Text defaults = GetDefaultsDir();
-  if (defaults.empty() || !DirExists(defaults)) return;
   const Text factory = defaults + LastPathComponent(file);
   // Only while the file is still missing: a run that only reads must never put the
   // factory copy over a change another run stored since the check above.

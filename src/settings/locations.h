@@ -12,6 +12,10 @@ Text GetInstallDir();
 Text GetDefaultsDir();
 // ProductFolder: a folder name, "corvaprinter50" unless configure.ini says otherwise.
 Text GetProductFolder();
+// The three above, and each printer's ConfigDir, are looked up once per process; whatever
+// installs, moves or configures the product within the process (a test) makes them be
+// looked up again with this.
+void ForgetInstallFolder();
 // Full path of `fileName` (only its last component counts) in the printer's ConfigDir;
 // empty when the printer name is unsafe (see below) or no folder could be found or made.
 Text GetConfigFilePath(const Text& printer, const Text& fileName);

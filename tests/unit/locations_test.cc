@@ -27,6 +27,7 @@ class Locations : public testing_support::SettingsMachine {
                              Text(u"C:\\Program Files\\corvaprinter50")}) {
       std::filesystem::remove_all(Host(path));
     }
+    ForgetInstallFolder();
   }
 
   static Text AppData() { return *platform::GetKnownFolder(platform::KnownFolder::UserAppData); }
@@ -35,11 +36,18 @@ class Locations : public testing_support::SettingsMachine {
   static void WriteFile(const Text& path, std::string_view bytes) {
     ASSERT_TRUE(CreateDirectoryPath(path, true));
     ASSERT_TRUE(platform::ReplaceWholeFile(path, bytes));
+    ForgetInstallFolder();  // the file may be the install folder's configure.ini
+  }
+  // The uninstaller's command line, as the installer writes it.
+  static bool Register(const Text& command) {
+    const bool written = platform::WriteMachineRegistryString(kUninstallKey, u"UninstallString",
+                                                              command);
+    ForgetInstallFolder();
+    return written;
   }
   static void InstallProductIn(const Text& folder) {
     ASSERT_TRUE(CreateDirectoryPath(folder, false));
-    ASSERT_TRUE(platform::WriteMachineRegistryString(kUninstallKey, u"UninstallString",
-                                                     folder + u"\\uninstall.exe"));
+    ASSERT_TRUE(Register(folder + u"\\uninstall.exe"));
   }
 };
 
@@ -54,6 +62,28 @@ TEST_F(Locations, CreateDirectoryPathMakesEveryMissingLevel) {
   EXPECT_FALSE(FileExists(u"C:\\qx\\d\\e\\file.ini"));
 
   EXPECT_FALSE(CreateDirectoryPath(u"nofolder", false));
+}
+
+// A run asks for the same missing files many times; one made meanwhile, in whatever
+// letter case, is found at once, whether its folder was there or not.
+TEST_F(Locations, AMissingFileIsFoundOnceMadeInAnotherLetterCase) {
+  ASSERT_TRUE(CreateDirectoryPath(u"C:\\qx\\cfg", false));
+  struct Case {
+    Text asked;
+    Text made;
+  };
+  const Case cases[] = {
+      {u"C:\\qx\\CFG\\SAVE.INI", u"C:\\qx\\cfg\\save.ini"},
+      {u"C:\\qx\\cfg\\Sub\\Deeper\\SAVE.INI", u"C:\\qx\\cfg\\sub\\deeper\\save.ini"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.asked));
+    EXPECT_FALSE(FileExists(c.asked));
+    EXPECT_FALSE(FileExists(c.asked));
+    WriteFile(c.made, "x");
+    EXPECT_TRUE(FileExists(c.asked));
+    EXPECT_EQ(platform::ReadWholeFile(c.asked).value_or(""), "x");
+  }
 }
 
 TEST_F(Locations, PathHelpers) {
@@ -76,15 +106,13 @@ TEST_F(Locations, InstallDirComesFromTheUninstallerWhenItsFolderExists) {
   EXPECT_EQ(GetInstallDir(), u"C:\\Program Files\\corvaprinter50\\");
   EXPECT_EQ(GetDefaultsDir(), u"C:\\Program Files\\corvaprinter50\\default\\");
 
-  ASSERT_TRUE(platform::WriteMachineRegistryString(kUninstallKey, u"UninstallString",
-                                                   u"C:\\qx\\missing\\uninstall.exe"));
+  ASSERT_TRUE(Register(u"C:\\qx\\missing\\uninstall.exe"));
   EXPECT_EQ(GetInstallDir(), u"C:\\Program Files\\corvaprinter50\\");
 
   InstallProductIn(u"C:\\qx\\Product");
   EXPECT_EQ(GetInstallDir(), u"C:\\qx\\Product\\");
 
-  ASSERT_TRUE(platform::WriteMachineRegistryString(kUninstallKey, u"UninstallString",
-                                                   u"\"C:\\qx\\Product\\uninstall.exe\""));
+  ASSERT_TRUE(Register(u"\"C:\\qx\\Product\\uninstall.exe\""));
   EXPECT_EQ(GetInstallDir(), u"C:\\qx\\Product\\");
 }
 
@@ -109,7 +137,7 @@ TEST_F(Locations, InstallDirIsTheFolderOfTheUninstallersProgramPath) {
       {u"\"\" /S", u"C:\\Program Files\\corvaprinter50\\"},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(platform::WriteMachineRegistryString(kUninstallKey, u"UninstallString", c.value));
+    ASSERT_TRUE(Register(c.value));
     EXPECT_EQ(GetInstallDir(), c.folder) << Utf16ToUtf8(c.value);
   }
 }

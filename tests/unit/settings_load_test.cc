@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "settings/locations.h"
 #include "settings/settings_files.h"
 #include "settings_test_machine.h"
 
@@ -166,10 +167,12 @@ class FactoryDefaults : public Settings {
     defaults_ = *platform::GetKnownFolder(platform::KnownFolder::ProgramFiles) +
                 u"\\corvaprinter50\\default\\";
     ASSERT_TRUE(CreateDirectoryPath(defaults_ + u"x", true));
+    ForgetInstallFolder();
   }
   void TearDown() override {
     std::filesystem::remove_all(
         Host(*platform::GetKnownFolder(platform::KnownFolder::ProgramFiles) + u"\\corvaprinter50"));
+    ForgetInstallFolder();
     Settings::TearDown();
   }
   Text defaults_;

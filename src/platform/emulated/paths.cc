@@ -113,11 +113,19 @@ std::optional<std::string> FindNoCase(const std::string& folder, const Text& nam
   return std::nullopt;
 }
 
+// Hashes every key. The standard hash of a string counts as slow, so a small map of
+// them is searched by comparing each key in turn, one character at a time: with long
+// paths that share their first sixty characters, that was half of a keyword run.
+struct PathHash {
+  std::size_t operator()(const Text& path) const { return std::hash<TextView>{}(path); }
+};
+using PathMap = std::unordered_map<Text, std::string, PathHash>;
+
 // Folders found on disk during this run, by their folded Windows path. A run never
 // removes a folder, so a folder once found stays where it was; this spares every later
 // path under it a stat and a directory listing per component.
-std::unordered_map<Text, std::string>& KnownFolders() {
-  static std::unordered_map<Text, std::string> folders;
+PathMap& KnownFolders() {
+  static PathMap folders;
   return folders;
 }
 
@@ -136,8 +144,16 @@ void NoteNamesChanged() { ++NamesGeneration(); }
 std::optional<std::string> ResolvePath(const Text& path) {
   // A settings file is asked for again and again in one run (each section read); a path
   // that led to something on disk leads there for the rest of the run.
-  static std::unordered_map<Text, std::string> resolved;
+  static PathMap resolved;
   if (const auto known = resolved.find(path); known != resolved.end()) return known->second;
+  // A missing file or folder (a settings file never written, the machine-wide folder an
+  // administrator did not make) is asked for as often. What lies below the first missing
+  // name keeps the names as given, and that name was searched for in another case in its
+  // folder's listing, which is kept until this process changes a name: so is the answer.
+  static std::unordered_map<Text, std::pair<unsigned, std::string>, PathHash> missing;
+  if (const auto known = missing.find(path);
+      known != missing.end() && known->second.first == NamesGeneration())
+    return known->second.second;
   if (path.size() < 2 || path[1] != u':') return std::nullopt;
   char16_t drive = FoldName(path[0]);
   if (drive < u'a' || drive > u'z') return std::nullopt;
@@ -147,31 +163,43 @@ std::optional<std::string> ResolvePath(const Text& path) {
   std::string host = MachineRoot() + "/drive_" + static_cast<char>(drive);
   Text key(1, drive);
   std::size_t next = 0;
-  // The longest prefix of folders already found.
-  for (Text prefix = key; next + 1 < parts->size(); ++next) {
-    prefix += u'\\';
-    for (char16_t c : (*parts)[next]) prefix.push_back(FoldName(c));
-    const auto known = KnownFolders().find(prefix);
-    if (known == KnownFolders().end()) break;
-    key = prefix;
+  // The longest prefix of folders already found, tried from the longest down: the folder
+  // of a file is usually known, so one look-up finds it.
+  std::vector<std::size_t> ends;  // where each folder's prefix ends in `folded`
+  Text folded = key;
+  for (std::size_t i = 0; i + 1 < parts->size(); ++i) {
+    folded += u'\\';
+    for (char16_t c : (*parts)[i]) folded.push_back(FoldName(c));
+    ends.push_back(folded.size());
+  }
+  for (std::size_t n = ends.size(); n > 0; --n) {
+    const auto known = KnownFolders().find(folded.substr(0, ends[n - 1]));
+    if (known == KnownFolders().end()) continue;
+    key = known->first;
     host = known->second;
+    next = n;
+    break;
   }
   bool onDisk = next > 0 || Exists(host);
+  bool missedInListing = false;
   for (; next < parts->size(); ++next) {
     const Text& part = (*parts)[next];
+    const bool last = next + 1 == parts->size();
     const std::string exact = Utf16ToUtf8(part);
     if (onDisk && !Exists(host + "/" + exact)) {
       if (auto other = FindNoCase(host, part)) {
         host += "/" + *other;
-        Remember(key, part, host, next + 1 < parts->size());
+        Remember(key, part, host, !last);
         continue;
       }
       onDisk = false;
+      missedInListing = true;
     }
     host += "/" + exact;
-    if (onDisk) Remember(key, part, host, next + 1 < parts->size());
+    if (onDisk) Remember(key, part, host, !last);
   }
   if (onDisk) resolved.emplace(path, host);
+  if (missedInListing) missing.insert_or_assign(path, std::pair(NamesGeneration(), host));
   return host;
 }
 
