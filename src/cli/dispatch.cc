@@ -12,7 +12,6 @@ namespace qarix {
 namespace {
 
 constexpr TextView kPasswordKeys = u"email.pass";
-constexpr TextView kHidden = u"********";
 constexpr TextView kNotStored = u"the change could not be stored";
 
 bool BeginsWithPasswordKey(TextView keyword) {
@@ -29,9 +28,9 @@ struct ShownPair {
 };
 
 ShownPair Shown(const Run& run, const KeywordRow* row, const Text& keyword, const Text& value) {
-  if (BeginsWithPasswordKey(keyword)) return {keyword.substr(0, keyword.find(u'=')), Text(kHidden)};
-  if (run.secret) return {Text(kHidden), Text(kHidden)};
-  if (row && row->secret) return {keyword, Text(kHidden)};
+  if (BeginsWithPasswordKey(keyword)) return {keyword.substr(0, keyword.find(u'=')), Text(kSecretShown)};
+  if (run.secret) return {Text(kSecretShown), Text(kSecretShown)};
+  if (row && row->secret) return {keyword, Text(kSecretShown)};
   return {keyword, value};
 }
 

@@ -21,8 +21,6 @@ namespace {
 // Larger than any configuration could need; a larger file is refused, not read.
 constexpr std::uint64_t kMaxImportBytes = 16 * 1024 * 1024;
 
-const Text kMasked(8, u'*');
-
 struct Wanted {
   Setting setting;
   Text value;
@@ -91,7 +89,7 @@ bool Stage(const Text& source, const std::vector<Wanted>& wanted, PrinterConfig&
   bool staged = true;
   for (const Wanted& w : wanted) {
     if (w.setting.row->stage(config, w.setting.index, w.value)) continue;
-    const Text shown = w.setting.row->secret ? kMasked : w.value;
+    const Text shown = w.setting.row->secret ? Text(kSecretShown) : w.value;
     PrintError(Where(source, w.from.line, w.from.keyword) + u"value refused: " +
                w.setting.Keyword() + u"=" + shown);
     staged = false;
@@ -101,7 +99,7 @@ bool Stage(const Text& source, const std::vector<Wanted>& wanted, PrinterConfig&
 }
 
 Text Shown(const Setting& s, const PrinterConfig& config) {
-  return s.row->secret ? kMasked : s.Read(config).value_or(Text());
+  return s.row->secret ? Text(kSecretShown) : s.Read(config).value_or(Text());
 }
 
 int Check(const std::vector<Wanted>& wanted, const PrinterConfig& now,

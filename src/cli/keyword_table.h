@@ -10,6 +10,9 @@ namespace qarix {
 
 // One row per keyword: how a keyword run changes the setting, and how a whole configuration
 // held in memory reads it and is changed (-get, -export, -import).
+// What a secret value shows as, in every line the tool prints.
+inline constexpr TextView kSecretShown = u"********";
+
 struct KeywordRow {
   const char16_t* keyword;  // "section.key"; may hold one %d (a template row for N = 1 to 10)
   const char16_t* alias;    // a second keyword selecting the same row, or empty

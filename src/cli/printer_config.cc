@@ -17,6 +17,7 @@ namespace qarix {
 
 namespace {
 
+// The whole body: the report's reader keeps only what it shows.
 Text WholeText(const Text& path) {
   EncodedTextFile file;
   if (path.empty() || !FileExists(path) || !ReadEncodedTextFile(path, file)) return {};
@@ -119,7 +120,12 @@ bool StoreSentinelTemplate(const PrinterConfig& before, const PrinterConfig& aft
 
 bool StoreDescription(const PrinterConfig& before, const PrinterConfig& after, UndoLog& undo) {
   if (before.gpd == after.gpd) return true;
-  return undo.RememberFile(after.gpdPath) && GenerateGPDFile(after.gpdChange);
+  if (before.gpdAsRead) {
+    undo.RememberBytes(after.gpdPath, *before.gpdAsRead);
+  } else if (!undo.RememberFile(after.gpdPath)) {
+    return false;
+  }
+  return GenerateGPDFile(after.gpdChange);
 }
 
 bool StoreDevModes(const PrinterConfig& before, const PrinterConfig& after, UndoLog& undo) {
@@ -141,7 +147,7 @@ PrinterConfig LoadPrinterConfig(const Text& printer) {
   LoadPrinterSettings(printer, config.settings);
   if (auto email = LoadEmailSettings(printer)) config.email = std::move(*email);
   config.emailBody = WholeText(GetConfigFilePath(printer, u"emailbody.txt"));
-  config.sentinelTemplate = WholeText(GetSentinelTemplatePath(printer));
+  config.sentinelTemplate = ReadSentinelTemplate(printer).value_or(Text());
   if (auto watermarks = LoadWatermarkSettings(printer)) config.watermarks = std::move(*watermarks);
   if (auto redirection = LoadRedirectionSettings(printer))
     config.redirection = std::move(*redirection);

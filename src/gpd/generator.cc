@@ -297,7 +297,7 @@ bool GenerateGPDFile(const GpdRestriction& restriction) {
     // The template's own buffer becomes the new file: a description of megabytes is held
     // once, not twice.
     UndoLog undo;
-    if (!plan.forms.empty() && !undo.RememberFile(path)) return false;
+    if (!plan.forms.empty()) undo.RememberBytes(path, *buffer);
     gpd::AssembleInPlace(*buffer, plan);
     if (!platform::ReplaceWholeFile(path, *buffer)) {
       LogMessage(u"GenerateGPDFile(%s) failed", {path});

@@ -175,7 +175,6 @@ SaveOutcome SavePrinterChange(const Text& printer, PrinterSettings& settings,
 }
 
 bool SavePrinterSettings(const Text& printer, PrinterSettings& settings) {
-  NormalizeSettings(settings);
   const SaveOutcome outcome = SavePrinterChange(printer, settings, settings);
   return outcome.changeStored && outcome.notWritten.empty();
 }

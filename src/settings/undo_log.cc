@@ -4,10 +4,12 @@
 
 namespace qarix {
 
+bool UndoLog::Knows(const Text& path) const {
+  return std::any_of(files_.begin(), files_.end(), [&](const File& f) { return f.path == path; });
+}
+
 bool UndoLog::RememberFile(const Text& path) {
-  const auto known = std::find_if(files_.begin(), files_.end(),
-                                  [&](const File& f) { return f.path == path; });
-  if (known != files_.end()) return true;
+  if (Knows(path)) return true;
   const auto info = platform::GetFileInfo(path);
   if (!info) {
     files_.push_back({path, std::nullopt});
@@ -17,6 +19,10 @@ bool UndoLog::RememberFile(const Text& path) {
   if (!bytes) return false;
   files_.push_back({path, std::move(bytes)});
   return true;
+}
+
+void UndoLog::RememberBytes(const Text& path, Bytes bytes) {
+  if (!Knows(path)) files_.push_back({path, std::move(bytes)});
 }
 
 bool UndoLog::RememberDevMode(const Text& printer, int level) {

@@ -18,6 +18,9 @@ class UndoLog {
   // Keeps the file's current bytes, or that it is missing, the first time it is named.
   // False when the file exists but cannot be read: then it must not be written either.
   bool RememberFile(const Text& path);
+  // The same for a file whose current bytes the caller has just read (under the lock that
+  // keeps them current): a description of megabytes is not read once more.
+  void RememberBytes(const Text& path, Bytes bytes);
   // Keeps the printer's device mode of level 8 or 9 the first time it is named.
   bool RememberDevMode(const Text& printer, int level);
 
@@ -30,6 +33,8 @@ class UndoLog {
   bool Empty() const { return files_.empty() && devModes_.empty(); }
 
  private:
+  bool Knows(const Text& path) const;
+
   struct File {
     Text path;
     std::optional<Bytes> bytes;  // nullopt: the file did not exist
